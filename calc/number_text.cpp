@@ -1,0 +1,248 @@
+// Number text conversions built on std::from_chars and std::to_chars, which
+// always use "." and never consult the process locale.
+#include "number_text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace ledcalc {
+namespace {
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Walks a text for ReadNumber, passing over the blanks, tabs and line feeds
+// that may stand anywhere in it.
+class NumberCursor {
+public:
+    explicit NumberCursor(std::string_view text) : text_(text) { SkipBlanks(); }
+
+    [[nodiscard]] bool AtEnd() const { return pos_ >= text_.size(); }
+    [[nodiscard]] char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
+    [[nodiscard]] std::size_t Position() const { return pos_; }
+
+    void Advance()
+    {
+        ++pos_;
+        SkipBlanks();
+    }
+
+    void Rewind(std::size_t pos) { pos_ = pos; }
+
+private:
+    void SkipBlanks()
+    {
+        while (!AtEnd() && (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\n')) {
+            ++pos_;
+        }
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+// The number's decimal magnitude, clamped well inside int64 range: only its
+// sign matters, to tell an overflow from an underflow.
+constexpr std::int64_t kMagnitudeLimit = 1'000'000'000'000;
+
+std::int64_t ClampedAdd(std::int64_t a, std::int64_t b)
+{
+    const std::int64_t sum = a + b;
+    return sum > kMagnitudeLimit ? kMagnitudeLimit : sum < -kMagnitudeLimit ? -kMagnitudeLimit : sum;
+}
+
+// Digits of a value rounded to a number of significant digits, without
+// trailing zeros, and the decimal exponent of the first digit.
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+};
+
+template <typename Float> Decimal RoundToDigits(Float value, int significantDigits)
+{
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::scientific, significantDigits - 1);
+    const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+
+    Decimal decimal;
+    std::size_t pos = 0;
+    if (text[pos] == '-') {
+        decimal.negative = true;
+        ++pos;
+    }
+    for (; pos < text.size() && text[pos] != 'e'; ++pos) {
+        if (text[pos] != '.') {
+            decimal.digits += text[pos];
+        }
+    }
+    std::from_chars(text.data() + pos + 1 + (text[pos + 1] == '+' ? 1 : 0), text.data() + text.size(),
+                    decimal.exponent);
+    while (decimal.digits.size() > 1 && decimal.digits.back() == '0') {
+        decimal.digits.pop_back();
+    }
+    return decimal;
+}
+
+// Writes a rounded value in plain digits, or in exponent form (mantissa, E,
+// sign, at least two exponent digits) where plain digits would run long.
+template <typename Float> std::string NumberText(Float value, int significantDigits)
+{
+    if (value == 0) {
+        return "0";
+    }
+    if (!std::isfinite(value)) {
+        return std::isnan(value) ? "NaN" : value < 0 ? "-Infinity" : "Infinity";
+    }
+    const Decimal d = RoundToDigits(value, significantDigits);
+    const int digitCount = static_cast<int>(d.digits.size());
+    std::string text = d.negative ? "-" : "";
+
+    if (d.exponent < -4 || d.exponent >= significantDigits) {
+        text += d.digits.front();
+        if (digitCount > 1) {
+            text += '.';
+            text.append(d.digits, 1);
+        }
+        const int magnitude = std::abs(d.exponent);
+        text += d.exponent < 0 ? "E-" : "E+";
+        if (magnitude < 10) {
+            text += '0';
+        }
+        text += std::to_string(magnitude);
+    } else if (d.exponent < 0) {
+        text += "0.";
+        text.append(static_cast<std::size_t>(-d.exponent - 1), '0');
+        text += d.digits;
+    } else {
+        const int wholeDigits = d.exponent + 1;
+        if (digitCount <= wholeDigits) {
+            text += d.digits;
+            text.append(static_cast<std::size_t>(wholeDigits - digitCount), '0');
+        } else {
+            text.append(d.digits, 0, static_cast<std::size_t>(wholeDigits));
+            text += '.';
+            text.append(d.digits, static_cast<std::size_t>(wholeDigits));
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+double ReadNumber(std::string_view text)
+{
+    NumberCursor cursor(text);
+    std::string number; // the number's characters with the blanks taken out
+    bool negative = false;
+
+    if (cursor.Peek() == '-' || cursor.Peek() == '+') {
+        negative = cursor.Peek() == '-';
+        cursor.Advance();
+    }
+
+    // Where the first significant digit stands relative to the point.
+    std::int64_t magnitude = 0;
+    bool significant = false;
+    bool anyDigit = false;
+    while (IsDigit(cursor.Peek())) {
+        significant = significant || cursor.Peek() != '0';
+        magnitude = ClampedAdd(magnitude, significant ? 1 : 0);
+        number += cursor.Peek();
+        anyDigit = true;
+        cursor.Advance();
+    }
+    if (cursor.Peek() == '.') {
+        number += '.';
+        cursor.Advance();
+        while (IsDigit(cursor.Peek())) {
+            if (!significant && cursor.Peek() == '0') {
+                magnitude = ClampedAdd(magnitude, -1);
+            }
+            significant = significant || cursor.Peek() != '0';
+            number += cursor.Peek();
+            anyDigit = true;
+            cursor.Advance();
+        }
+    }
+    if (!anyDigit) {
+        return 0.0;
+    }
+
+    // An exponent counts only when digits follow its mark.
+    const char mark = cursor.Peek();
+    if (mark == 'E' || mark == 'e' || mark == 'D' || mark == 'd') {
+        const std::size_t markPos = cursor.Position();
+        cursor.Advance();
+        std::string exponent = "e";
+        bool exponentNegative = false;
+        if (cursor.Peek() == '-' || cursor.Peek() == '+') {
+            exponentNegative = cursor.Peek() == '-';
+            exponent += cursor.Peek();
+            cursor.Advance();
+        }
+        std::int64_t exponentValue = 0;
+        while (IsDigit(cursor.Peek())) {
+            exponentValue = std::min(kMagnitudeLimit, exponentValue * 10 + (cursor.Peek() - '0'));
+            exponent += cursor.Peek();
+            cursor.Advance();
+        }
+        if (IsDigit(exponent.back())) {
+            number += exponent;
+            magnitude = ClampedAdd(magnitude, exponentNegative ? -exponentValue : exponentValue);
+        } else {
+            cursor.Rewind(markPos);
+        }
+    }
+
+    double value = 0.0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        value = significant && magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return negative ? -value : value;
+}
+
+std::string SingleText(float value)
+{
+    return NumberText(value, 7);
+}
+
+std::string DoubleText(double value)
+{
+    return NumberText(value, 15);
+}
+
+std::string WholeText(float value)
+{
+    const double whole = std::round(static_cast<double>(value));
+    if (whole == 0) {
+        return "0";
+    }
+    if (!std::isfinite(whole)) {
+        return NumberText(whole, 15);
+    }
+    std::array<char, 64> buffer{};
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), whole, std::chars_format::fixed, 0);
+    return {buffer.data(), result.ptr};
+}
+
+float ToSingle(double value)
+{
+    // Doubles at or beyond this bound round past the largest single.
+    constexpr double kBeyondSingle = 0x1.ffffffp127;
+    if (std::abs(value) >= kBeyondSingle) {
+        return value < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+    }
+    return static_cast<float>(value);
+}
+
+} // namespace ledcalc
