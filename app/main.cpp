@@ -1,0 +1,19 @@
+// Starts the program: the main window loads (placement and disclaimer) and,
+// once the user has accepted, shows itself until the program ends.
+#include <QApplication>
+
+#include "frm_ohmette.h"
+#include "qt_calc_services.h"
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("LED Resistor Calculator"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+
+    QtCalcServices services;
+    frmOhmette window(services);
+    window.Load();
+    window.show();
+    return QApplication::exec();
+}

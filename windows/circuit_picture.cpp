@@ -1,0 +1,18 @@
+#include "circuit_picture.h"
+
+#include <QPainter>
+
+CircuitPicture::CircuitPicture(QWidget *parent) : QFrame(parent), renderer_(QStringLiteral(":/circuit.svg"))
+{
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(2);
+    setAccessibleName(tr("Circuit drawing"));
+    setAccessibleDescription(tr("An LED, the source voltage and the series resistor in one closed loop."));
+}
+
+void CircuitPicture::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    renderer_.render(&painter, QRectF(contentsRect().topLeft(), kDrawingSize));
+}

@@ -1,0 +1,15 @@
+#include "clickable_label.h"
+
+void ClickableLabel::mousePressEvent(QMouseEvent *event)
+{
+    tracker_.Press(*event);
+    QLabel::mousePressEvent(event);
+}
+
+void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (tracker_.Release(*event, rect())) {
+        emit clicked();
+    }
+}

@@ -1,0 +1,17 @@
+// The face the windows were designed around: a narrow sans-serif. Its
+// classic name comes first; where that face is missing, one with the same
+// widths stands in, so that every text fits the box designed for it.
+#pragma once
+
+#include <QFont>
+#include <QStringList>
+
+inline QFont DesignFont(int pointSize)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(pointSize);
+    return font;
+}

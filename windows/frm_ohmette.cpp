@@ -1,0 +1,176 @@
+#include "frm_ohmette.h"
+
+#include "circuit_picture.h"
+#include "design_font.h"
+#include "clickable_label.h"
+#include "clickable_line_edit.h"
+#include "frm_copy_right.h"
+#include "frm_ohmette_design.h"
+#include "message_text.h"
+#include "place_window.h"
+#include "qt_calc_services.h"
+#include "twips.h"
+
+using ledcalc::ValueBox;
+
+const char *const frmOhmette::kCaption = "LED Resistor Calculator 1.0";
+
+namespace {
+
+const char *const kDisclaimer =
+    "A presumption has been made that the user has some electronics experience.  The author is not "
+    "responsible for any undesirable results or disasters resulting from using information derived by this "
+    "program.  By continuing, you hold the author harmless."
+    "\n\r\n\r"
+    "Do you wish to continue?";
+
+const char *const kAbout = "This program allows the calculation of the resistor \r\nneeded in an LED circuit.\r\n";
+
+template <typename Widget>
+Widget *MakeControl(QWidget *window, const char *name, const QString &accessibleName)
+{
+    auto *widget = new Widget(window);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setAccessibleName(accessibleName);
+    return widget;
+}
+
+template <typename Edit>
+Edit *MakeValueBox(QWidget *window, const char *name, const QString &label)
+{
+    auto *box = MakeControl<Edit>(window, name, label);
+    box->setAlignment(Qt::AlignCenter);
+    return box;
+}
+
+QLabel *MakeLabel(QWidget *window, const char *name, const QString &text)
+{
+    auto *label = MakeControl<QLabel>(window, name, text);
+    label->setText(text);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return label;
+}
+
+} // namespace
+
+frmOhmette::frmOhmette(QtCalcServices &services, QWidget *parent)
+    : QWidget(parent), services_(services), chain_(services)
+{
+    setObjectName(QStringLiteral("frmOhmette"));
+    setWindowTitle(QString::fromLatin1(kCaption));
+    setFont(DesignFont(8));
+    CreateControls();
+    ArrangeControls();
+    ConnectEvents();
+    services_.SetValueBoxes(
+        {txtSourceVoltage, txtLoadVoltage, txtVoltDrop, txtCurrent, txtOhms, txtResistorWatts});
+}
+
+frmOhmette::~frmOhmette()
+{
+    // The rights window has no parent, so that it can outlive this one when
+    // the user closes this first; it goes when the program does.
+    delete copyRight_;
+}
+
+void frmOhmette::CreateControls()
+{
+    txtResistorWatts = MakeValueBox<QLineEdit>(this, "txtResistorWatts", tr("Resistor Wattage"));
+
+    txtAbout = MakeControl<QPlainTextEdit>(this, "txtAbout", tr("About this program"));
+    txtAbout->setPlainText(NormaliseLineBreaks(QString::fromLatin1(kAbout)));
+    txtAbout->setReadOnly(true);
+    txtAbout->setFrameShape(QFrame::NoFrame);
+    txtAbout->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtAbout->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtAbout->document()->setDocumentMargin(0);
+    QPalette aboutPalette = txtAbout->palette();
+    aboutPalette.setColor(QPalette::Base, aboutPalette.color(QPalette::Button));
+    txtAbout->setPalette(aboutPalette);
+
+    picSchematic = MakeControl<CircuitPicture>(this, "picSchematic", tr("Circuit drawing"));
+    txtOhms = MakeValueBox<ClickableLineEdit>(this, "txtOhms", tr("Ohms"));
+    txtCurrent = MakeValueBox<ClickableLineEdit>(this, "txtCurrent", tr("Current (Amps)"));
+    txtVoltDrop = MakeValueBox<ClickableLineEdit>(this, "txtVoltDrop", tr("Voltage Drop"));
+    txtLoadVoltage = MakeValueBox<ClickableLineEdit>(this, "txtLoadVoltage", tr("LED Voltage (Vf)"));
+    txtSourceVoltage = MakeValueBox<ClickableLineEdit>(this, "txtSourceVoltage", tr("Source Voltage"));
+    txtSourceVoltage->setText(tr("Click here to start"));
+
+    cmdExit = MakeControl<QPushButton>(this, "cmdExit", tr("Exit Program"));
+    cmdExit->setText(tr("E&xit Program"));
+    cmdExit->setAutoDefault(true); // Enter presses it while it has the focus
+
+    lblResistorWatts = MakeLabel(this, "lblResistorWatts", tr("Resistor Wattage"));
+
+    lblCopyRight = MakeControl<ClickableLabel>(this, "lblCopyRight", tr("Copyright"));
+    lblCopyRight->setText(QStringLiteral("\u00A9"));
+    lblCopyRight->setFont(DesignFont(24));
+    lblCopyRight->setCursor(Qt::PointingHandCursor);
+    lblCopyRight->setToolTip(tr("Citations and Rights"));
+
+    lblOhms = MakeLabel(this, "lblOhms", tr("Ohms"));
+    lblCurrent = MakeLabel(this, "lblCurrent", tr("Current (Amps)"));
+    lblVoltDrop = MakeLabel(this, "lblVoltDrop", tr("Voltage Drop"));
+    lblLoadVoltage = MakeLabel(this, "lblLoadVoltage", tr("LED Voltage (Vf)"));
+    Label1lblSourceVoltage = MakeLabel(this, "Label1lblSourceVoltage", tr("Source Voltage"));
+}
+
+void frmOhmette::ArrangeControls()
+{
+    ApplyDesign(*this, kOhmetteDesign);
+    resize(TwipsToPixels(kOhmetteDesignWidth), TwipsToPixels(kOhmetteDesignHeight));
+    cmdExit->setFocus(); // first in the tab order
+}
+
+void frmOhmette::ConnectEvents()
+{
+    connect(txtSourceVoltage, &ClickableLineEdit::clicked, this, [this] { chain_.EnterSourceVoltage(); });
+    connect(txtLoadVoltage, &ClickableLineEdit::clicked, this, [this] { chain_.EnterLoadVoltage(); });
+    connect(txtVoltDrop, &ClickableLineEdit::clicked, this, [this] { chain_.ComputeVoltDrop(); });
+    connect(txtCurrent, &ClickableLineEdit::clicked, this, [this] { chain_.EnterCurrent(); });
+    connect(txtOhms, &ClickableLineEdit::clicked, this, &frmOhmette::txtOhms_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmOhmette::cmdExit_Click);
+    connect(lblCopyRight, &ClickableLabel::clicked, this, &frmOhmette::lblCopyRight_Click);
+}
+
+void frmOhmette::Load()
+{
+    PlaceWindow(*this);
+    const int answer = services_.ShowMessage(kDisclaimer, ledcalc::MB_YESNO + ledcalc::MB_ICONEXCLAMATION +
+                                                              ledcalc::MB_DEFBUTTON2,
+                                             "Warning", ledcalc::HelpTopic{"DEMO.HLP", 1000});
+    if (answer != ledcalc::IDYES) {
+        services_.Beep();
+        services_.EndProgram();
+    }
+}
+
+void frmOhmette::txtOhms_Click() { services_.Beep(); }
+
+void frmOhmette::cmdExit_Click()
+{
+    services_.Beep();
+    services_.EndProgram();
+}
+
+void frmOhmette::lblCopyRight_Click()
+{
+    if (copyRight_ == nullptr) {
+        copyRight_ = new frmCopyRight(services_);
+        copyRight_->setAttribute(Qt::WA_DeleteOnClose);
+        copyRight_->Load();
+    }
+    copyRight_->show();
+    copyRight_->raise();
+    copyRight_->activateWindow();
+}
+
+QString frmOhmette::Entry() const { return QString::fromStdString(chain_.Checker().Entry); }
+void frmOhmette::setEntry(const QString &entry) { chain_.Checker().Entry = entry.toStdString(); }
+float frmOhmette::EntryNumber() const { return chain_.Checker().EntryNumber; }
+void frmOhmette::setEntryNumber(float number) { chain_.Checker().EntryNumber = number; }
+float frmOhmette::Ohms() const { return chain_.Ohms; }
+void frmOhmette::setOhms(float ohms) { chain_.Ohms = ohms; }
+float frmOhmette::ErrorCounter() const { return chain_.Checker().ErrorCounter; }
+void frmOhmette::setErrorCounter(float count) { chain_.Checker().ErrorCounter = count; }
+void frmOhmette::Sniff() { chain_.Checker().Sniff(); }

@@ -1,0 +1,80 @@
+// The main window: a description, the circuit drawing, and the value boxes
+// whose clicks start the steps of the calculation. It holds the calculation
+// and publishes the checker's state as the window's own properties.
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
+
+#include "chain.h"
+
+class CircuitPicture;
+class ClickableLabel;
+class ClickableLineEdit;
+class QtCalcServices;
+class frmCopyRight;
+
+class frmOhmette : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString Entry READ Entry WRITE setEntry)
+    Q_PROPERTY(float EntryNumber READ EntryNumber WRITE setEntryNumber)
+    Q_PROPERTY(float Ohms READ Ohms WRITE setOhms)
+    Q_PROPERTY(float ErrorCounter READ ErrorCounter WRITE setErrorCounter)
+
+public:
+    explicit frmOhmette(QtCalcServices &services, QWidget *parent = nullptr);
+    ~frmOhmette() override;
+
+    [[nodiscard]] QString Entry() const;
+    void setEntry(const QString &entry);
+    [[nodiscard]] float EntryNumber() const;
+    void setEntryNumber(float number);
+    [[nodiscard]] float Ohms() const;
+    void setOhms(float ohms);
+    [[nodiscard]] float ErrorCounter() const;
+    void setErrorCounter(float count);
+    Q_INVOKABLE void Sniff();
+
+    // What happens as the window loads, before it is shown: it takes its
+    // place on the screen and asks the user to accept the disclaimer. Ends
+    // the program unless the answer is Yes.
+    void Load();
+
+    // The window's caption: the product's name and version.
+    static const char *const kCaption;
+
+private:
+    void CreateControls();
+    void ArrangeControls();
+    void ConnectEvents();
+
+    void txtOhms_Click();
+    void cmdExit_Click();
+    void lblCopyRight_Click();
+
+    QtCalcServices &services_;
+    ledcalc::CalculationChain chain_;
+
+    QLineEdit *txtResistorWatts = nullptr;
+    QPlainTextEdit *txtAbout = nullptr;
+    CircuitPicture *picSchematic = nullptr;
+    ClickableLineEdit *txtOhms = nullptr;
+    ClickableLineEdit *txtCurrent = nullptr;
+    ClickableLineEdit *txtVoltDrop = nullptr;
+    ClickableLineEdit *txtLoadVoltage = nullptr;
+    ClickableLineEdit *txtSourceVoltage = nullptr;
+    QPushButton *cmdExit = nullptr;
+    QLabel *lblResistorWatts = nullptr;
+    ClickableLabel *lblCopyRight = nullptr;
+    QLabel *lblOhms = nullptr;
+    QLabel *lblCurrent = nullptr;
+    QLabel *lblVoltDrop = nullptr;
+    QLabel *lblLoadVoltage = nullptr;
+    QLabel *Label1lblSourceVoltage = nullptr;
+
+    QPointer<frmCopyRight> copyRight_;
+};
