@@ -77,7 +77,10 @@ int QtCalcServices::ShowMessage(const std::string &text, int style, const std::s
     return box->clickedButton() == yes ? ledcalc::IDYES : ledcalc::IDNO;
 }
 
-void QtCalcServices::Beep() { QApplication::beep(); }
+void QtCalcServices::Beep()
+{
+    QApplication::beep();
+}
 
 void QtCalcServices::EndProgram()
 {
@@ -90,7 +93,10 @@ void QtCalcServices::EndProgram()
     std::_Exit(EXIT_SUCCESS);
 }
 
-QLineEdit *QtCalcServices::Box(ValueBox box) const { return boxes_.at(static_cast<std::size_t>(box)); }
+QLineEdit *QtCalcServices::Box(ValueBox box) const
+{
+    return boxes_.at(static_cast<std::size_t>(box));
+}
 
 std::string QtCalcServices::BoxText(ValueBox box) const
 {

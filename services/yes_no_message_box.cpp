@@ -12,4 +12,7 @@ void YesNoMessageBox::keyPressEvent(QKeyEvent *event)
     QMessageBox::keyPressEvent(event);
 }
 
-void YesNoMessageBox::closeEvent(QCloseEvent *event) { event->ignore(); }
+void YesNoMessageBox::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+}

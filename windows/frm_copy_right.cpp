@@ -97,11 +97,20 @@ void frmCopyRight::ShowNotice(const char *notice)
     lblCopyRight->resize(lblCopyRight->width(), lblCopyRight->heightForWidth(lblCopyRight->width()));
 }
 
-void frmCopyRight::optCopyRight_Click() { ShowNotice(kRightsNotice); }
+void frmCopyRight::optCopyRight_Click()
+{
+    ShowNotice(kRightsNotice);
+}
 
-void frmCopyRight::Option1_Click() { ShowNotice(kContactNotice); }
+void frmCopyRight::Option1_Click()
+{
+    ShowNotice(kContactNotice);
+}
 
-void frmCopyRight::cmdDone_Click() { close(); }
+void frmCopyRight::cmdDone_Click()
+{
+    close();
+}
 
 void frmCopyRight::cmdExit_Click()
 {

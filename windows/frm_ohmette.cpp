@@ -1,9 +1,9 @@
 #include "frm_ohmette.h"
 
 #include "circuit_picture.h"
-#include "design_font.h"
 #include "clickable_label.h"
 #include "clickable_line_edit.h"
+#include "design_font.h"
 #include "frm_copy_right.h"
 #include "frm_ohmette_design.h"
 #include "message_text.h"
@@ -24,7 +24,8 @@ const char *const kDisclaimer =
     "\n\r\n\r"
     "Do you wish to continue?";
 
-const char *const kAbout = "This program allows the calculation of the resistor \r\nneeded in an LED circuit.\r\n";
+const char *const kAbout =
+    "This program allows the calculation of the resistor \r\nneeded in an LED circuit.\r\n";
 
 template <typename Widget>
 Widget *MakeControl(QWidget *window, const char *name, const QString &accessibleName)
@@ -35,8 +36,7 @@ Widget *MakeControl(QWidget *window, const char *name, const QString &accessible
     return widget;
 }
 
-template <typename Edit>
-Edit *MakeValueBox(QWidget *window, const char *name, const QString &label)
+template <typename Edit> Edit *MakeValueBox(QWidget *window, const char *name, const QString &label)
 {
     auto *box = MakeControl<Edit>(window, name, label);
     box->setAlignment(Qt::AlignCenter);
@@ -136,16 +136,19 @@ void frmOhmette::ConnectEvents()
 void frmOhmette::Load()
 {
     PlaceWindow(*this);
-    const int answer = services_.ShowMessage(kDisclaimer, ledcalc::MB_YESNO + ledcalc::MB_ICONEXCLAMATION +
-                                                              ledcalc::MB_DEFBUTTON2,
-                                             "Warning", ledcalc::HelpTopic{"DEMO.HLP", 1000});
+    const int answer = services_.ShowMessage(
+        kDisclaimer, ledcalc::MB_YESNO + ledcalc::MB_ICONEXCLAMATION + ledcalc::MB_DEFBUTTON2, "Warning",
+        ledcalc::HelpTopic{"DEMO.HLP", 1000});
     if (answer != ledcalc::IDYES) {
         services_.Beep();
         services_.EndProgram();
     }
 }
 
-void frmOhmette::txtOhms_Click() { services_.Beep(); }
+void frmOhmette::txtOhms_Click()
+{
+    services_.Beep();
+}
 
 void frmOhmette::cmdExit_Click()
 {
@@ -165,12 +168,39 @@ void frmOhmette::lblCopyRight_Click()
     copyRight_->activateWindow();
 }
 
-QString frmOhmette::Entry() const { return QString::fromStdString(chain_.Checker().Entry); }
-void frmOhmette::setEntry(const QString &entry) { chain_.Checker().Entry = entry.toStdString(); }
-float frmOhmette::EntryNumber() const { return chain_.Checker().EntryNumber; }
-void frmOhmette::setEntryNumber(float number) { chain_.Checker().EntryNumber = number; }
-float frmOhmette::Ohms() const { return chain_.Ohms; }
-void frmOhmette::setOhms(float ohms) { chain_.Ohms = ohms; }
-float frmOhmette::ErrorCounter() const { return chain_.Checker().ErrorCounter; }
-void frmOhmette::setErrorCounter(float count) { chain_.Checker().ErrorCounter = count; }
-void frmOhmette::Sniff() { chain_.Checker().Sniff(); }
+QString frmOhmette::Entry() const
+{
+    return QString::fromStdString(chain_.Checker().Entry);
+}
+void frmOhmette::setEntry(const QString &entry)
+{
+    chain_.Checker().Entry = entry.toStdString();
+}
+float frmOhmette::EntryNumber() const
+{
+    return chain_.Checker().EntryNumber;
+}
+void frmOhmette::setEntryNumber(float number)
+{
+    chain_.Checker().EntryNumber = number;
+}
+float frmOhmette::Ohms() const
+{
+    return chain_.Ohms;
+}
+void frmOhmette::setOhms(float ohms)
+{
+    chain_.Ohms = ohms;
+}
+float frmOhmette::ErrorCounter() const
+{
+    return chain_.Checker().ErrorCounter;
+}
+void frmOhmette::setErrorCounter(float count)
+{
+    chain_.Checker().ErrorCounter = count;
+}
+void frmOhmette::Sniff()
+{
+    chain_.Checker().Sniff();
+}

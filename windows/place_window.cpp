@@ -17,14 +17,16 @@ WindowPlacement PlacementFor(double screenWidthTwips, double screenHeightTwips)
 
 QRect PlacementRect(const QRect &availableScreen)
 {
-    const WindowPlacement twips = PlacementFor(availableScreen.width() * kTwipsPerPixel,
-                                               availableScreen.height() * kTwipsPerPixel);
-    return {availableScreen.left() + TwipsToPixels(twips.Left), availableScreen.top() + TwipsToPixels(twips.Top),
-            TwipsToPixels(twips.Width), TwipsToPixels(twips.Height)};
+    const WindowPlacement twips =
+        PlacementFor(availableScreen.width() * kTwipsPerPixel, availableScreen.height() * kTwipsPerPixel);
+    return {availableScreen.left() + TwipsToPixels(twips.Left),
+            availableScreen.top() + TwipsToPixels(twips.Top), TwipsToPixels(twips.Width),
+            TwipsToPixels(twips.Height)};
 }
 
 void PlaceWindow(QWidget &window)
 {
+    window.winId(); // the native window, through which Qt learns the frame where it can
     const QRect frame = PlacementRect(window.screen()->availableGeometry());
     const QSize frameExtra = window.frameGeometry().size() - window.geometry().size();
     window.move(frame.topLeft()); // a top-level window's position is its frame's

@@ -8,7 +8,10 @@
 
 constexpr double kTwipsPerPixel = 15.0;
 
-inline int TwipsToPixels(double twips) { return qRound(twips / kTwipsPerPixel); }
+inline int TwipsToPixels(double twips)
+{
+    return qRound(twips / kTwipsPerPixel);
+}
 
 // A control's place and size, given in twips as the design has them.
 inline QRect TwipRect(int left, int top, int width, int height)
