@@ -52,7 +52,7 @@ public:
     // Ends the program at once: nothing after the call runs.
     [[noreturn]] virtual void EndProgram() = 0;
 
-    virtual std::string BoxText(ValueBox box) const = 0;
+    [[nodiscard]] virtual std::string BoxText(ValueBox box) const = 0;
     virtual void SetBoxText(ValueBox box, const std::string &text) = 0;
 };
 

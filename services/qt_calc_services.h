@@ -26,11 +26,11 @@ public:
                     const std::optional<ledcalc::HelpTopic> &help) override;
     void Beep() override;
     [[noreturn]] void EndProgram() override;
-    std::string BoxText(ledcalc::ValueBox box) const override;
+    [[nodiscard]] std::string BoxText(ledcalc::ValueBox box) const override;
     void SetBoxText(ledcalc::ValueBox box, const std::string &text) override;
 
 private:
-    QLineEdit *Box(ledcalc::ValueBox box) const;
+    [[nodiscard]] QLineEdit *Box(ledcalc::ValueBox box) const;
 
     ValueBoxes boxes_{};
 };

@@ -19,7 +19,7 @@ void ApplyDesign(QWidget &window, std::span<const ControlDesign> design)
             qFatal("The design names a control the window lacks: %s", control.name);
         }
         widget->setGeometry(TwipRect(control.left, control.top, control.width, control.height));
-        if (widget->focusPolicy() & Qt::TabFocus) {
+        if ((widget->focusPolicy() & Qt::TabFocus) != 0) {
             if (previous != nullptr) {
                 QWidget::setTabOrder(previous, widget);
             }

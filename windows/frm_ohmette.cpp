@@ -11,8 +11,6 @@
 #include "qt_calc_services.h"
 #include "twips.h"
 
-using ledcalc::ValueBox;
-
 const char *const frmOhmette::kCaption = "LED Resistor Calculator 1.0";
 
 namespace {

@@ -29,7 +29,7 @@ Log Concat(std::initializer_list<Log> parts)
 
 class ChainTest : public ::testing::Test {
 protected:
-    std::string Box(ValueBox box) const { return services.BoxText(box); }
+    [[nodiscard]] std::string Box(ValueBox box) const { return services.BoxText(box); }
 
     ScriptedServices services;
     CalculationChain chain{services};

@@ -20,7 +20,6 @@ using ledcalc::IDYES;
 class QtCalcServicesTest : public QObject {
     Q_OBJECT
 
-private:
     // Runs the action on the next modal dialog as soon as it shows.
     static void WhenDialogShows(std::function<void(QWidget *)> action)
     {

@@ -10,7 +10,7 @@ namespace ledcalc::testing {
 
 class ScriptedServices : public ScriptedDialogs<CalcServices> {
 public:
-    std::string BoxText(ValueBox box) const override
+    [[nodiscard]] std::string BoxText(ValueBox box) const override
     {
         const auto found = boxes.find(box);
         return found == boxes.end() ? std::string() : found->second;

@@ -17,7 +17,6 @@ using Log = std::vector<std::string>;
 class FrmCopyRightTest : public QObject {
     Q_OBJECT
 
-private:
     // The open rights windows, wherever they are.
     static QList<frmCopyRight *> RightsWindows()
     {
@@ -104,7 +103,7 @@ void FrmCopyRightTest::controlsAreWhereTheDesignPutsThem()
         order << widget->objectName();
         do {
             widget = widget->nextInFocusChain();
-        } while (!(widget->focusPolicy() & Qt::TabFocus));
+        } while ((widget->focusPolicy() & Qt::TabFocus) == 0);
     }
     QCOMPARE(order, QStringList({"cmdexit", "optCopyRight", "optCredits", "Option1", "cmdDone"}));
 }
@@ -184,8 +183,14 @@ void FrmCopyRightTest::closingTheMainWindowFirstKeepsTheProgramAlive()
     bool rightsOpenAtQuit = false;
     connect(qApp, &QCoreApplication::aboutToQuit, this,
             [&] { rightsOpenAtQuit = !RightsWindows().isEmpty(); });
-    QTimer::singleShot(0, &main, [&] { main.close(); });
-    QTimer::singleShot(100, rights, [rights] { rights->close(); });
+    QTimer closeMain;
+    closeMain.setSingleShot(true);
+    connect(&closeMain, &QTimer::timeout, &main, &QWidget::close);
+    closeMain.start(0);
+    QTimer closeRights;
+    closeRights.setSingleShot(true);
+    connect(&closeRights, &QTimer::timeout, rights, &QWidget::close);
+    closeRights.start(100);
     QTimer giveUp;
     giveUp.setSingleShot(true);
     connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });

@@ -18,7 +18,6 @@ using Log = std::vector<std::string>;
 class FrmOhmetteTest : public QObject {
     Q_OBJECT
 
-private:
     template <typename Widget = QWidget> Widget *Control(const frmOhmette &window, const char *name)
     {
         auto *widget = window.findChild<Widget *>(QString::fromLatin1(name));
@@ -156,7 +155,7 @@ void FrmOhmetteTest::tabOrderFollowsTheDesignAndExitHoldsTheFocus()
     do {
         order << widget->objectName();
         widget = widget->nextInFocusChain();
-        while (!(widget->focusPolicy() & Qt::TabFocus)) {
+        while ((widget->focusPolicy() & Qt::TabFocus) == 0) {
             widget = widget->nextInFocusChain();
         }
     } while (widget->objectName() != QLatin1String("cmdExit"));
