@@ -57,21 +57,17 @@ std::int64_t ClampedAdd(std::int64_t a, std::int64_t b)
     return sum > kMagnitudeLimit ? kMagnitudeLimit : sum < -kMagnitudeLimit ? -kMagnitudeLimit : sum;
 }
 
-// Digits of a value rounded to a number of significant digits, without
-// trailing zeros, and the decimal exponent of the first digit.
+// A decimal's significant digits, without trailing zeros, and the decimal
+// exponent of the first digit.
 struct Decimal {
     bool negative = false;
     std::string digits;
     int exponent = 0;
 };
 
-template <typename Float> Decimal RoundToDigits(Float value, int significantDigits)
+// Parses the scientific text std::to_chars wrote into digits and exponent.
+Decimal ParseScientific(std::string_view text)
 {
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::scientific, significantDigits - 1);
-    const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
-
     Decimal decimal;
     std::size_t pos = 0;
     if (text[pos] == '-') {
@@ -83,15 +79,33 @@ template <typename Float> Decimal RoundToDigits(Float value, int significantDigi
             decimal.digits += text[pos];
         }
     }
-    std::from_chars(text.data() + pos + 1 + (text[pos + 1] == '+' ? 1 : 0), text.data() + text.size(),
-                    decimal.exponent);
+    const std::size_t exponentStart = pos + 1 + (text[pos + 1] == '+' ? 1 : 0);
+    std::from_chars(text.data() + exponentStart, text.data() + text.size(), decimal.exponent);
     while (decimal.digits.size() > 1 && decimal.digits.back() == '0') {
         decimal.digits.pop_back();
     }
     return decimal;
 }
 
-// Writes a rounded value in plain digits, or in exponent form (mantissa, E,
+// The shortest decimal that reads back as the value, when it has at most
+// maxDigits significant digits; otherwise the value rounded to maxDigits.
+// Rounding alone is not enough: the single nearest 9.90358E+27 rounds to
+// 9.903581E+27 at 7 digits, though 9.90358E+27 reads back as that single.
+template <typename Float> Decimal ShortestDecimal(Float value, int maxDigits)
+{
+    std::array<char, 64> buffer{};
+    char *const first = buffer.data();
+    char *const last = first + buffer.size();
+    auto result = std::to_chars(first, last, value, std::chars_format::scientific);
+    Decimal decimal = ParseScientific({first, static_cast<std::size_t>(result.ptr - first)});
+    if (static_cast<int>(decimal.digits.size()) > maxDigits) {
+        result = std::to_chars(first, last, value, std::chars_format::scientific, maxDigits - 1);
+        decimal = ParseScientific({first, static_cast<std::size_t>(result.ptr - first)});
+    }
+    return decimal;
+}
+
+// Writes a value in plain digits, or in exponent form (mantissa, E,
 // sign, at least two exponent digits) where plain digits would run long.
 template <typename Float> std::string NumberText(Float value, int significantDigits)
 {
@@ -101,7 +115,7 @@ template <typename Float> std::string NumberText(Float value, int significantDig
     if (!std::isfinite(value)) {
         return std::isnan(value) ? "NaN" : value < 0 ? "-Infinity" : "Infinity";
     }
-    const Decimal d = RoundToDigits(value, significantDigits);
+    const Decimal d = ShortestDecimal(value, significantDigits);
     const int digitCount = static_cast<int>(d.digits.size());
     std::string text = d.negative ? "-" : "";
 

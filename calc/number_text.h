@@ -16,8 +16,9 @@ namespace ledcalc {
 // small gives zero.
 double ReadNumber(std::string_view text);
 
-// The value rounded to 7 significant digits, written as briefly as it goes:
-// "2.1", "0.0435", "193", "1.234568E+07", "0" for zero of either sign.
+// The shortest decimal that reads back as the value, within 7 significant
+// digits; a value that needs more is rounded to 7. "2.1" for the single
+// nearest 2.1, "0.0435", "193", "1.234568E+07", "0" for zero of either sign.
 std::string SingleText(float value);
 
 // As SingleText, to 15 significant digits.

@@ -86,7 +86,8 @@ TEST(SingleText, WritesAtMostSevenSignificantDigits)
         {"ten thousandths stay plain", 0.0001F, "0.0001"},
         {"smaller takes an exponent", 0.00001F, "1E-05"},
         {"largest single", FLT_MAX, "3.402823E+38"},
-        {"smallest subnormal", std::numeric_limits<float>::denorm_min(), "1.401298E-45"},
+        {"smallest subnormal reads back from one digit", std::numeric_limits<float>::denorm_min(), "1E-45"},
+        {"shortest text beats 7-digit rounding", 9.90358e27F, "9.90358E+27"},
         {"million", 1e6F, "1000000"},
     };
     for (const SingleCase &c : cases) {
