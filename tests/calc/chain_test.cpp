@@ -214,6 +214,19 @@ TEST_F(ChainTest, ValuesBeyondTheSingleRangeAreOfferedForCorrection)
     EXPECT_TRUE(services.script.Finished());
 }
 
+TEST_F(ChainTest, TheLongestAnswerAPromptTakesIsJudgedWhole)
+{
+    // 32,767 characters, the most the prompt's field takes: a 1 with zeros
+    // is too large for a single, zeros before a 12 are just 12.
+    const std::string huge = "1" + std::string(32'766, '0');
+    const std::string padded = std::string(32'765, '0') + "12";
+    services.script.Type(huge).Press(IDYES).Type(padded).TypeAll({"2", "0.02"});
+    chain.EnterSourceVoltage();
+    EXPECT_EQ(services.script.Messages().size(), 1U);
+    EXPECT_EQ(Box(ValueBox::SourceVoltage), padded);
+    EXPECT_EQ(Box(ValueBox::Ohms), "500");
+}
+
 TEST_F(ChainTest, ManyCorrectionsInARowDoNotDeepenTheStack)
 {
     constexpr int kCorrections = 100'000;

@@ -4,8 +4,8 @@
 // same decimal in its canonical form. Splits the decades over the cores.
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -70,8 +70,8 @@ Tally CheckDecade(int exponent)
         ++tally.checked;
         if (checker.ErrorCounter != 0 || shown != expected) {
             if (++tally.failed <= 5) {
-                std::fprintf(stderr, "typed %s: shown %s, expected %s\n", checker.Entry.c_str(), shown.c_str(),
-                             expected.c_str());
+                std::fprintf(stderr, "typed %s: shown %s, expected %s\n", checker.Entry.c_str(),
+                             shown.c_str(), expected.c_str());
             }
         }
     }

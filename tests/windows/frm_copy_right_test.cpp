@@ -166,7 +166,7 @@ void FrmCopyRightTest::enterRightAfterOpeningEndsTheProgram()
     QVERIFY(rights != nullptr);
     QVERIFY(QTest::qWaitForWindowActive(rights));
     QCOMPARE(QApplication::focusWidget(), Control<QPushButton>(rights, "cmdexit"));
-    QVERIFY_THROWS_EXCEPTION(ProgramEnded, QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return));
+    ExpectProgramEnd([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
     QCOMPARE(services.script.Log(), (Log{"beep", "end"}));
 }
 

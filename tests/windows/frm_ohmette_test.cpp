@@ -298,7 +298,7 @@ void FrmOhmetteTest::exitButtonBeepsAndEnds()
                             press == QLatin1String("Return") ? Qt::Key_Return : Qt::Key_Space);
         }
     };
-    QVERIFY_THROWS_EXCEPTION(ProgramEnded, pressExit());
+    ExpectProgramEnd(pressExit);
     QCOMPARE(services.script.Log(), (Log{"beep", "end"}));
 }
 

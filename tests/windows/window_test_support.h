@@ -5,6 +5,10 @@
 
 #include <QTest>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "qt_calc_services.h"
 #include "scripted_dialogs.h"
 
@@ -15,4 +19,17 @@ using ledcalc::testing::ProgramEnded;
 inline void ClickOn(QWidget *widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+// Runs an action that should end the program, which the fake marks by
+// throwing ProgramEnded. The exception unwinds through Qt's own frames, which
+// are built without cleanups for it, so what Qt allocated on the way is
+// stranded there; the leak checker looks away for the action. (The real
+// program ends the process instead and unwinds nothing.)
+template <typename Action> void ExpectProgramEnd(Action action)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    const __lsan::ScopedDisabler strandedByTheUnwinding;
+#endif
+    QVERIFY_THROWS_EXCEPTION(ProgramEnded, action());
 }
