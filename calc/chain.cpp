@@ -66,6 +66,9 @@ void CalculationChain::EnterCurrent()
         services_.SetBoxText(ValueBox::Ohms, SingleText(Ohms));
         ResistorWatts = watts;
         services_.SetBoxText(ValueBox::ResistorWatts, SingleText(ResistorWatts));
+        if (ResultsShown) {
+            ResultsShown();
+        }
         return;
     }
 }

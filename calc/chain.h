@@ -4,6 +4,7 @@
 // runs the later steps itself, so one click carries through to the results.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "calc_services.h"
@@ -29,6 +30,9 @@ public:
 
     // The last resistance, in whole ohms.
     float Ohms = 0.0F;
+
+    // Called each time the resistance and the wattage have been written.
+    std::function<void()> ResultsShown;
 
 private:
     struct Prompt {

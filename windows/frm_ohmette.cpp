@@ -9,6 +9,7 @@
 #include "message_text.h"
 #include "place_window.h"
 #include "qt_calc_services.h"
+#include "standard_parts_panel.h"
 #include "twips.h"
 
 const char *const frmOhmette::kCaption = "LED Resistor Calculator 1.0";
@@ -60,6 +61,7 @@ frmOhmette::frmOhmette(QtCalcServices &services, QWidget *parent)
     CreateControls();
     ArrangeControls();
     ConnectEvents();
+    CreatePartsPanel();
     services_.SetValueBoxes(
         {txtSourceVoltage, txtLoadVoltage, txtVoltDrop, txtCurrent, txtOhms, txtResistorWatts});
 }
@@ -129,6 +131,21 @@ void frmOhmette::ConnectEvents()
     connect(txtOhms, &ClickableLineEdit::clicked, this, &frmOhmette::txtOhms_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmOhmette::cmdExit_Click);
     connect(lblCopyRight, &ClickableLabel::clicked, this, &frmOhmette::lblCopyRight_Click);
+}
+
+void frmOhmette::CreatePartsPanel()
+{
+    partsPanel_ = new StandardPartsPanel(this);
+    partsPanel_->setGeometry(TwipRect(kPartsPanelLeft, kPartsPanelTop, kPartsPanelWidth, kPartsPanelHeight));
+    QWidget::setTabOrder(txtResistorWatts, partsPanel_->FirstControl());
+    QWidget::setTabOrder(partsPanel_->FirstControl(), partsPanel_->LastControl());
+
+    chain_.ResultsShown = [this] {
+        partsPanel_->ShowResults({txtSourceVoltage->text().toStdString(),
+                                  txtLoadVoltage->text().toStdString(), txtVoltDrop->text().toStdString(),
+                                  txtCurrent->text().toStdString(), txtOhms->text().toStdString(),
+                                  txtResistorWatts->text().toStdString()});
+    };
 }
 
 void frmOhmette::Load()

@@ -17,6 +17,7 @@ class ClickableLabel;
 class ClickableLineEdit;
 class QtCalcServices;
 class frmCopyRight;
+class StandardPartsPanel;
 
 class frmOhmette : public QWidget {
     Q_OBJECT
@@ -51,6 +52,7 @@ private:
     void CreateControls();
     void ArrangeControls();
     void ConnectEvents();
+    void CreatePartsPanel();
 
     void txtOhms_Click();
     void cmdExit_Click();
@@ -75,6 +77,9 @@ private:
     QLabel *lblVoltDrop = nullptr;
     QLabel *lblLoadVoltage = nullptr;
     QLabel *Label1lblSourceVoltage = nullptr;
+
+    // Beyond the design, in the window's extra room to the right.
+    StandardPartsPanel *partsPanel_ = nullptr;
 
     QPointer<frmCopyRight> copyRight_;
 };

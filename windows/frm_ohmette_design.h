@@ -28,3 +28,9 @@ constexpr std::array<ControlDesign, 16> kOhmetteDesign{{
     {"lblLoadVoltage", 3480, 1560, 1500, 255, 4},
     {"Label1lblSourceVoltage", 1560, 1560, 1500, 255, 2},
 }};
+
+// The standard-parts panel, in the extra room right of the designed area.
+constexpr int kPartsPanelLeft = 8040;
+constexpr int kPartsPanelTop = 600;
+constexpr int kPartsPanelWidth = 4680;
+constexpr int kPartsPanelHeight = 4575;

@@ -273,6 +273,17 @@ TEST_F(ChainTest, FirstClickOnCurrentGivesZeroResultsSinceTheDropIsUnset)
     EXPECT_EQ(Box(ValueBox::VoltDrop), "");
 }
 
+TEST_F(ChainTest, ReportsEachWriteOfTheResultsOnce)
+{
+    std::vector<std::string> shown;
+    chain.ResultsShown = [&] { shown.push_back(Box(ValueBox::Ohms)); };
+    services.script.Type("abc").Press(IDYES).TypeAll({"12", "2", "x"}).Press(IDYES).Type("0.02");
+    chain.EnterSourceVoltage();
+    services.script.Type("0.04");
+    chain.EnterCurrent();
+    EXPECT_EQ(shown, (std::vector<std::string>{"500", "250"}));
+}
+
 TEST_F(ChainTest, FirstClickOnTheDropShowsZeroThenAsksTheCurrent)
 {
     services.script.Type("0.02");

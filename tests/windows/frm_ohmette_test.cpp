@@ -160,7 +160,7 @@ void FrmOhmetteTest::tabOrderFollowsTheDesignAndExitHoldsTheFocus()
         }
     } while (widget->objectName() != QLatin1String("cmdExit"));
     QCOMPARE(order, QStringList({"cmdExit", "txtSourceVoltage", "txtLoadVoltage", "txtVoltDrop", "txtCurrent",
-                                 "txtOhms", "txtAbout", "txtResistorWatts"}));
+                                 "txtOhms", "txtAbout", "txtResistorWatts", "cboSeries", "cmdCopyResults"}));
 }
 
 void FrmOhmetteTest::placementRuleCoversEightyFivePercentCentred()
