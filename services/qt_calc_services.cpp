@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include <QApplication>
+#include <QIcon>
 #include <QInputDialog>
 #include <QPushButton>
 #include <QtGui/qguiapplication_platform.h>
@@ -32,6 +33,38 @@ QMessageBox::Icon IconFor(int style)
         return QMessageBox::NoIcon;
     }
 }
+
+// While it lives, icons come from the style alone, not from the icon theme,
+// when the theme is the freedesktop fallback "hicolor". That theme holds
+// application icons and never stock dialog ones, yet Qt would read its index
+// of some 650 folders, about a quarter of the program's start, only to fall
+// back to the style's own icons: the same icons this takes at once. Under
+// any other theme nothing changes.
+class StyleIconsUnderFallbackTheme {
+public:
+    StyleIconsUnderFallbackTheme() : searchPaths_(QIcon::themeSearchPaths())
+    {
+        if (QIcon::themeName() == QLatin1String("hicolor")) {
+            active_ = true;
+            // An empty list would mean the default folders: name one with no theme.
+            QIcon::setThemeSearchPaths({QStringLiteral(":/no-icon-theme")});
+        }
+    }
+    ~StyleIconsUnderFallbackTheme()
+    {
+        if (active_) {
+            QIcon::setThemeSearchPaths(searchPaths_);
+        }
+    }
+    StyleIconsUnderFallbackTheme(const StyleIconsUnderFallbackTheme &) = delete;
+    StyleIconsUnderFallbackTheme &operator=(const StyleIconsUnderFallbackTheme &) = delete;
+    StyleIconsUnderFallbackTheme(StyleIconsUnderFallbackTheme &&) = delete;
+    StyleIconsUnderFallbackTheme &operator=(StyleIconsUnderFallbackTheme &&) = delete;
+
+private:
+    QStringList searchPaths_;
+    bool active_ = false;
+};
 
 } // namespace
 
@@ -62,16 +95,25 @@ int QtCalcServices::ShowMessage(const std::string &text, int style, const std::s
     box->setWindowTitle(QString::fromStdString(title));
     box->setText(NormaliseLineBreaks(QString::fromStdString(text)));
     box->setTextFormat(Qt::PlainText);
-    box->setIcon(IconFor(style));
+
+    QPushButton *yes = nullptr;
+    QPushButton *no = nullptr;
+    {
+        const StyleIconsUnderFallbackTheme styleIcons; // for the box's icon and its buttons' icons
+        box->setIcon(IconFor(style));
+        if (yesNo) {
+            yes = box->addButton(QMessageBox::Yes);
+            no = box->addButton(QMessageBox::No);
+        } else {
+            box->setStandardButtons(QMessageBox::Ok);
+        }
+    }
     if (!yesNo) {
-        box->setStandardButtons(QMessageBox::Ok);
         box->exec();
         return IDOK;
     }
 
     box->setWindowFlag(Qt::WindowCloseButtonHint, false);
-    QPushButton *yes = box->addButton(QMessageBox::Yes);
-    QPushButton *no = box->addButton(QMessageBox::No);
     box->setDefaultButton((style & kDefaultButtonMask) == ledcalc::MB_DEFBUTTON2 ? no : yes);
     box->exec();
     return box->clickedButton() == yes ? ledcalc::IDYES : ledcalc::IDNO;

@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -53,6 +55,7 @@ private slots:
     void messageBoxFollowsTheStyleFlags_data();
     void messageBoxFollowsTheStyleFlags();
     void yesNoBoxClosesOnlyByItsButtons();
+    void iconsUnderTheFallbackThemeAreTheStylesOwn();
     void lineBreaksShowAsLineBreaks_data();
     void lineBreaksShowAsLineBreaks();
     void valueBoxesAreReadAndWrittenWhole();
@@ -156,6 +159,32 @@ void QtCalcServicesTest::yesNoBoxClosesOnlyByItsButtons()
     });
     QVERIFY(stillOpen);
     QCOMPARE(answer, IDNO);
+}
+
+void QtCalcServicesTest::iconsUnderTheFallbackThemeAreTheStylesOwn()
+{
+    // Under "hicolor" the box skips the theme search but must look the same:
+    // the style's own icon, and the search paths as they were afterwards.
+    const QString theme = QIcon::themeName();
+    QIcon::setThemeName(QStringLiteral("hicolor"));
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+
+    QtCalcServices services;
+    QImage shown;
+    QImage expected;
+    AskYesNo(services, 308, [&](QMessageBox *box) {
+        shown = box->iconPixmap().toImage();
+        const int size = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
+        expected = box->style()
+                       ->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, box)
+                       .pixmap(QSize(size, size), box->devicePixelRatio())
+                       .toImage();
+        box->button(QMessageBox::Yes)->click();
+    });
+    QCOMPARE(QIcon::themeSearchPaths(), searchPaths);
+    QIcon::setThemeName(theme);
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown, expected);
 }
 
 void QtCalcServicesTest::lineBreaksShowAsLineBreaks_data()
