@@ -25,9 +25,9 @@ constexpr int kDigits = 6;
 std::string Typed(const std::string &digits, int exponent)
 {
     if (exponent < 0) {
-        return "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+        return "0." + std::string(static_cast<std::size_t>(-exponent) - 1, '0') + digits;
     }
-    const auto whole = static_cast<std::size_t>(exponent + 1);
+    const auto whole = static_cast<std::size_t>(exponent) + 1;
     if (whole >= digits.size()) {
         return digits + std::string(whole - digits.size(), '0');
     }
