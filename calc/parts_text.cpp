@@ -1,3 +1,5 @@
+// Words and numbers for the standard-parts advice, written with std::to_chars
+// so that the user's locale never changes the decimal point.
 #include "parts_text.h"
 
 #include <charconv>

@@ -1,3 +1,5 @@
+// Standard values around a resistance, the rating with its margin and the
+// colour bands, from the literal series tables.
 #include "standard_parts.h"
 
 #include <cmath>

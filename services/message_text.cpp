@@ -1,3 +1,4 @@
+// Line-break normalisation for message texts.
 #include "message_text.h"
 
 QString NormaliseLineBreaks(const QString &text)

@@ -1,3 +1,5 @@
+// The services bound to Qt: modal prompts and message boxes, the beep, an
+// immediate end of the process, and the value boxes of the main window.
 #include "qt_calc_services.h"
 
 #include <cstdio>

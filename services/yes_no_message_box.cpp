@@ -1,3 +1,4 @@
+// A Yes/No message box that ignores Esc and the close box.
 #include "yes_no_message_box.h"
 
 #include <QCloseEvent>

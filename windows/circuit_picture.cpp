@@ -1,3 +1,4 @@
+// Paints the circuit drawing from its SVG resource inside a sunken border.
 #include "circuit_picture.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// Turns a press and release inside the label into a clicked() signal.
 #include "clickable_label.h"
 
 void ClickableLabel::mousePressEvent(QMouseEvent *event)

@@ -1,3 +1,4 @@
+// Turns a press and release inside the text box into a clicked() signal.
 #include "clickable_line_edit.h"
 
 void ClickableLineEdit::mousePressEvent(QMouseEvent *event)

@@ -1,3 +1,4 @@
+// Applies a design table: twips to pixels, and the tab order.
 #include "control_design.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The rights window: its controls, its notices and its buttons.
 #include "frm_copy_right.h"
 
 #include <array>

@@ -1,3 +1,5 @@
+// The main window: its controls from the design table, the disclaimer at
+// load, and the clicks that start the calculation's steps.
 #include "frm_ohmette.h"
 
 #include "circuit_picture.h"

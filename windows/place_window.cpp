@@ -1,3 +1,4 @@
+// The placement rule, worked in twips as singles, applied in pixels.
 #include "place_window.h"
 
 #include <QScreen>

@@ -1,3 +1,4 @@
+// Paints a resistor body with four colour bands.
 #include "resistor_bands_view.h"
 
 #include <map>

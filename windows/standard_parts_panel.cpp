@@ -1,3 +1,5 @@
+// The standard-parts panel: shows the advice computed in calc/ for the
+// latest results, and copies a summary to the clipboard.
 #include "standard_parts_panel.h"
 
 #include <QClipboard>
