@@ -58,10 +58,7 @@ public:
             QIcon::setThemeSearchPaths(searchPaths_);
         }
     }
-    StyleIconsUnderFallbackTheme(const StyleIconsUnderFallbackTheme &) = delete;
-    StyleIconsUnderFallbackTheme &operator=(const StyleIconsUnderFallbackTheme &) = delete;
-    StyleIconsUnderFallbackTheme(StyleIconsUnderFallbackTheme &&) = delete;
-    StyleIconsUnderFallbackTheme &operator=(StyleIconsUnderFallbackTheme &&) = delete;
+    Q_DISABLE_COPY_MOVE(StyleIconsUnderFallbackTheme)
 
 private:
     QStringList searchPaths_;

@@ -37,18 +37,9 @@ class FrmCopyRightTest : public QObject {
         return windows.size() == 1 ? windows.front() : nullptr;
     }
 
-    template <typename Widget> static Widget *Control(const frmCopyRight *window, const char *name)
-    {
-        auto *widget = window->findChild<Widget *>(QString::fromLatin1(name));
-        if (widget == nullptr) {
-            qFatal("no control %s of that kind", name);
-        }
-        return widget;
-    }
-
     static QString Notice(const frmCopyRight *window)
     {
-        return Control<QLabel>(window, "lblCopyRight")->text();
+        return Control<QLabel>(*window, "lblCopyRight")->text();
     }
 
 private slots:
@@ -76,7 +67,7 @@ void FrmCopyRightTest::opensPlacedWithCopyrightSelected()
     QVERIFY(rights != nullptr);
     QCOMPARE(rights->windowTitle(), QStringLiteral("Citations and Rights"));
     QCOMPARE(rights->frameGeometry(), PlacementRect(rights->screen()->availableGeometry()));
-    QVERIFY(Control<QRadioButton>(rights, "optCopyRight")->isChecked());
+    QVERIFY(Control<QRadioButton>(*rights, "optCopyRight")->isChecked());
     QCOMPARE(Notice(rights), QString::fromLatin1(frmCopyRight::kRightsNotice));
     QVERIFY(services.script.Log().empty());
 }
@@ -85,19 +76,19 @@ void FrmCopyRightTest::controlsAreWhereTheDesignPutsThem()
 {
     ScriptedQtServices services;
     frmCopyRight rights(services);
-    QCOMPARE(Control<QPushButton>(&rights, "cmdDone")->geometry(), QRect(24, 208, 81, 33));
-    QCOMPARE(Control<QPushButton>(&rights, "cmdDone")->text(), QStringLiteral("&Done"));
-    QCOMPARE(Control<QRadioButton>(&rights, "Option1")->geometry(), QRect(32, 80, 81, 33));
-    QCOMPARE(Control<QRadioButton>(&rights, "Option1")->text(), QStringLiteral("Contact"));
-    QCOMPARE(Control<QRadioButton>(&rights, "optCredits")->geometry(), QRect(32, 48, 81, 33));
-    QCOMPARE(Control<QRadioButton>(&rights, "optCopyRight")->geometry(), QRect(32, 16, 81, 33));
-    QCOMPARE(Control<QPushButton>(&rights, "cmdexit")->geometry(), QRect(24, 256, 81, 33));
-    QCOMPARE(Control<QPushButton>(&rights, "cmdexit")->text(), QStringLiteral("E&xit Program"));
-    QCOMPARE(Control<QLabel>(&rights, "lblCopyRight")->pos(), QPoint(152, 24));
-    QCOMPARE(Control<QLabel>(&rights, "lblCopyRight")->width(), 227);
+    QCOMPARE(Control<QPushButton>(rights, "cmdDone")->geometry(), QRect(24, 208, 81, 33));
+    QCOMPARE(Control<QPushButton>(rights, "cmdDone")->text(), QStringLiteral("&Done"));
+    QCOMPARE(Control<QRadioButton>(rights, "Option1")->geometry(), QRect(32, 80, 81, 33));
+    QCOMPARE(Control<QRadioButton>(rights, "Option1")->text(), QStringLiteral("Contact"));
+    QCOMPARE(Control<QRadioButton>(rights, "optCredits")->geometry(), QRect(32, 48, 81, 33));
+    QCOMPARE(Control<QRadioButton>(rights, "optCopyRight")->geometry(), QRect(32, 16, 81, 33));
+    QCOMPARE(Control<QPushButton>(rights, "cmdexit")->geometry(), QRect(24, 256, 81, 33));
+    QCOMPARE(Control<QPushButton>(rights, "cmdexit")->text(), QStringLiteral("E&xit Program"));
+    QCOMPARE(Control<QLabel>(rights, "lblCopyRight")->pos(), QPoint(152, 24));
+    QCOMPARE(Control<QLabel>(rights, "lblCopyRight")->width(), 227);
 
     // Tab order: cmdexit, then the three options, then Done.
-    QWidget *widget = Control<QPushButton>(&rights, "cmdexit");
+    QWidget *widget = Control<QPushButton>(rights, "cmdexit");
     QStringList order;
     for (int i = 0; i < 5; ++i) {
         order << widget->objectName();
@@ -115,16 +106,16 @@ void FrmCopyRightTest::contactThenCreditsKeepsTheContactNotice()
     frmCopyRight *rights = OpenFrom(main);
     QVERIFY(rights != nullptr);
 
-    ClickOn(Control<QRadioButton>(rights, "Option1"));
+    ClickOn(Control<QRadioButton>(*rights, "Option1"));
     QCOMPARE(Notice(rights), QString::fromLatin1(frmCopyRight::kContactNotice));
-    ClickOn(Control<QRadioButton>(rights, "optCredits"));
-    QVERIFY(Control<QRadioButton>(rights, "optCredits")->isChecked());
+    ClickOn(Control<QRadioButton>(*rights, "optCredits"));
+    QVERIFY(Control<QRadioButton>(*rights, "optCredits")->isChecked());
     QCOMPARE(Notice(rights), QString::fromLatin1(frmCopyRight::kContactNotice));
-    ClickOn(Control<QRadioButton>(rights, "optCopyRight"));
+    ClickOn(Control<QRadioButton>(*rights, "optCopyRight"));
     QCOMPARE(Notice(rights), QString::fromLatin1(frmCopyRight::kRightsNotice));
 
     // The notice grows downward to show all of its text.
-    auto *notice = Control<QLabel>(rights, "lblCopyRight");
+    auto *notice = Control<QLabel>(*rights, "lblCopyRight");
     QCOMPARE(notice->height(), notice->heightForWidth(notice->width()));
 }
 
@@ -135,13 +126,13 @@ void FrmCopyRightTest::doneThenReopenStartsOnCopyright()
     frmCopyRight *rights = OpenFrom(main);
     QVERIFY(rights != nullptr);
     QPointer<frmCopyRight> first = rights;
-    ClickOn(Control<QRadioButton>(rights, "Option1"));
-    ClickOn(Control<QPushButton>(rights, "cmdDone"));
+    ClickOn(Control<QRadioButton>(*rights, "Option1"));
+    ClickOn(Control<QPushButton>(*rights, "cmdDone"));
     QTRY_VERIFY(first.isNull()); // destroyed, not merely hidden
 
     rights = OpenFrom(main);
     QVERIFY(rights != nullptr);
-    QVERIFY(Control<QRadioButton>(rights, "optCopyRight")->isChecked());
+    QVERIFY(Control<QRadioButton>(*rights, "optCopyRight")->isChecked());
     QCOMPARE(Notice(rights), QString::fromLatin1(frmCopyRight::kRightsNotice));
 }
 
@@ -152,7 +143,7 @@ void FrmCopyRightTest::twoClicksOnTheSignGiveOneWindow()
     main.show();
     frmCopyRight *rights = OpenFrom(main);
     QVERIFY(rights != nullptr);
-    ClickOn(Control<QRadioButton>(rights, "Option1"));
+    ClickOn(Control<QRadioButton>(*rights, "Option1"));
     QCOMPARE(OpenFrom(main), rights);
     QCOMPARE(Notice(rights), QString::fromLatin1(frmCopyRight::kContactNotice)); // no fresh load
 }
@@ -165,7 +156,7 @@ void FrmCopyRightTest::enterRightAfterOpeningEndsTheProgram()
     frmCopyRight *rights = OpenFrom(main);
     QVERIFY(rights != nullptr);
     QVERIFY(QTest::qWaitForWindowActive(rights));
-    QCOMPARE(QApplication::focusWidget(), Control<QPushButton>(rights, "cmdexit"));
+    QCOMPARE(QApplication::focusWidget(), Control<QPushButton>(*rights, "cmdexit"));
     ExpectProgramEnd([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
     QCOMPARE(services.script.Log(), (Log{"beep", "end"}));
 }

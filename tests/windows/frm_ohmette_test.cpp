@@ -18,15 +18,6 @@ using Log = std::vector<std::string>;
 class FrmOhmetteTest : public QObject {
     Q_OBJECT
 
-    template <typename Widget = QWidget> Widget *Control(const frmOhmette &window, const char *name)
-    {
-        auto *widget = window.findChild<Widget *>(QString::fromLatin1(name));
-        if (widget == nullptr) {
-            qFatal("no control %s of that kind", name);
-        }
-        return widget;
-    }
-
     QString Text(const frmOhmette &window, const char *name)
     {
         return Control<QLineEdit>(window, name)->text();

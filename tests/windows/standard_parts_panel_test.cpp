@@ -13,16 +13,10 @@
 class StandardPartsPanelTest : public QObject {
     Q_OBJECT
 
-    template <typename Widget = QLabel> static Widget *Control(const frmOhmette &window, const char *name)
+    static QString Text(const frmOhmette &window, const char *name)
     {
-        auto *widget = window.findChild<Widget *>(QString::fromLatin1(name));
-        if (widget == nullptr) {
-            qFatal("no control %s of that kind", name);
-        }
-        return widget;
+        return Control<QLabel>(window, name)->text();
     }
-
-    static QString Text(const frmOhmette &window, const char *name) { return Control(window, name)->text(); }
 
     static void Calculate(frmOhmette &window, ScriptedQtServices &services,
                           std::initializer_list<const char *> typed)

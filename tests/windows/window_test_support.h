@@ -15,6 +15,17 @@
 using ScriptedQtServices = ledcalc::testing::ScriptedDialogs<QtCalcServices>;
 using ledcalc::testing::ProgramEnded;
 
+// The window's control of that name and kind; a test that names a control
+// the window lacks stops at once.
+template <typename Widget = QWidget> Widget *Control(const QWidget &window, const char *name)
+{
+    auto *widget = window.findChild<Widget *>(QString::fromLatin1(name));
+    if (widget == nullptr) {
+        qFatal("no control %s of that kind", name);
+    }
+    return widget;
+}
+
 // A mouse click in the middle of a widget, as the user makes it.
 inline void ClickOn(QWidget *widget)
 {
