@@ -17,7 +17,7 @@ using ledcalc::PartAdvice;
 
 namespace {
 
-const QString kDash = QStringLiteral("-");
+constexpr QLatin1String kDash("-");
 
 QLabel *MakeValueLabel(QWidget *parent, const char *name, const QString &accessibleName)
 {
