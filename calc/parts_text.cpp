@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "smd_code.h"
+
 namespace ledcalc {
 namespace {
 
@@ -14,6 +16,15 @@ std::string ThreeDigits(double value)
     std::array<char, 32> buffer{};
     const auto result =
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 3);
+    return {buffer.data(), result.ptr};
+}
+
+// A value with one decimal, kept even when it is zero: "2.0".
+std::string OneDecimal(double value)
+{
+    std::array<char, 32> buffer{};
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 1);
     return {buffer.data(), result.ptr};
 }
 
@@ -43,6 +54,29 @@ std::string WattsText(double watts)
     return ThreeDigits(watts) + " W";
 }
 
+std::string VoltageRangeText(double lowVolts, double highVolts)
+{
+    return OneDecimal(lowVolts) + "-" + OneDecimal(highVolts) + " V";
+}
+
+std::string PercentText(double fraction)
+{
+    return std::to_string(std::lround(fraction * 100)) + " %";
+}
+
+std::string ToleranceText(ESeries series)
+{
+    return "\u00B1" + PercentText(Tolerance(series));
+}
+
+std::string CurrentRangeText(const CurrentRange &range, ESeries series)
+{
+    const bool milliamps = std::abs(range.highAmps) < 1;
+    const double scale = milliamps ? 1e3 : 1;
+    return ThreeDigits(range.lowAmps * scale) + "-" + ThreeDigits(range.highAmps * scale) +
+           (milliamps ? " mA (" : " A (") + ToleranceText(series) + ")";
+}
+
 std::string RatingText(double rating)
 {
     if (rating < 1) {
@@ -51,9 +85,24 @@ std::string RatingText(double rating)
     return std::to_string(std::lround(rating)) + " W";
 }
 
-std::string BandsText(const std::array<std::string, 4> &bands)
+std::string BandsText(const std::vector<std::string> &bands)
 {
-    return bands[0] + ", " + bands[1] + ", " + bands[2] + ", " + bands[3];
+    std::string text;
+    for (const std::string &band : bands) {
+        text += (text.empty() ? "" : ", ") + band;
+    }
+    return text;
+}
+
+std::string SmdText(double standardOhms, ESeries series)
+{
+    std::string text = DigitCode(standardOhms, series);
+    if (SignificantDigits(series) == 3) {
+        if (const auto eia96 = Eia96Code(standardOhms)) {
+            text += ", EIA-96: " + *eia96;
+        }
+    }
+    return text;
 }
 
 std::string HeadroomHint(Headroom headroom)
@@ -71,7 +120,17 @@ std::string HeadroomHint(Headroom headroom)
 
 std::string SeriesName(ESeries series)
 {
-    return series == ESeries::E12 ? "E12" : "E24";
+    switch (series) {
+    case ESeries::E12:
+        return "E12";
+    case ESeries::E24:
+        return "E24";
+    case ESeries::E48:
+        return "E48";
+    case ESeries::E96:
+        break;
+    }
+    return "E96";
 }
 
 std::string ResultsSummary(const ResultsSummaryInput &input)
@@ -84,13 +143,24 @@ std::string ResultsSummary(const ResultsSummaryInput &input)
     text += "Resistance: " + input.ohms + " ohms\n";
     text += "Resistor wattage: " + input.watts + " W\n";
     const PartAdvice &advice = input.advice;
-    if (advice.atOrAbove) {
-        text += "Standard part (" + SeriesName(input.series) + "): " + OhmsText(advice.atOrAbove->ohms) +
-                ", giving " + AmpsText(advice.atOrAbove->amps) + "\n";
-        text += advice.rating ? "Power rating: " + RatingText(*advice.rating) + " (2x margin)\n"
-                              : std::string("Power rating: no single common resistor fits\n");
-    } else {
-        text += "Standard part: -\n";
+    if (!advice.atOrAbove) {
+        return text + "Standard part: -\n";
+    }
+    const StandardPart &part = *advice.atOrAbove;
+    text += "Standard part (" + SeriesName(input.series) + ", " + ToleranceText(input.series) +
+            "): " + OhmsText(part.ohms) + ", giving " + AmpsText(part.amps) + "\n";
+    if (advice.currentRange) {
+        text += "Current over tolerance: " + CurrentRangeText(*advice.currentRange, input.series) + "\n";
+    }
+    text += "SMD code: " + SmdText(part.ohms, input.series) + "\n";
+    text += advice.rating ? "Power rating: " + RatingText(*advice.rating) + " (2x margin)\n"
+                          : std::string("Power rating: no single common resistor fits\n");
+    if (input.power) {
+        text += "Power: resistor " + WattsText(input.power->resistorWatts) + ", LED " +
+                WattsText(input.power->ledWatts) + ", total " + WattsText(input.power->totalWatts) + "\n";
+        if (input.power->efficiency) {
+            text += "Efficiency: " + PercentText(*input.power->efficiency) + "\n";
+        }
     }
     return text;
 }

@@ -1,10 +1,14 @@
 // The standard-parts advice in words: value, current and power texts, the
-// rating, the colour bands, the headroom hints and the summary a user can
-// copy. Numbers are written with "." whatever the user's locale.
+// tolerance range, the rating, the colour bands, the SMD codes, the headroom
+// hints and the summary a user can copy. Numbers are written with "."
+// whatever the user's locale.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "circuit_power.h"
 #include "standard_parts.h"
 
 namespace ledcalc {
@@ -18,16 +22,31 @@ std::string AmpsText(double amps);
 // "0.0382 W".
 std::string WattsText(double watts);
 
+// "1.8-2.2 V".
+std::string VoltageRangeText(double lowVolts, double highVolts);
+
+// "42 %": a fraction as a whole percentage.
+std::string PercentText(double fraction);
+
+// "\u00B11 %", "\u00B110 %".
+std::string ToleranceText(ESeries series);
+
+// "14.6-14.9 mA (\u00B11 %)".
+std::string CurrentRangeText(const CurrentRange &range, ESeries series);
+
 // "1/8 W", "1/4 W", "1/2 W", "1 W" ... "10 W".
 std::string RatingText(double rating);
 
 // "red, red, brown, silver".
-std::string BandsText(const std::array<std::string, 4> &bands);
+std::string BandsText(const std::vector<std::string> &bands);
+
+// "221" in E12 and E24; "1960, EIA-96: 29A" in E48 and E96.
+std::string SmdText(double standardOhms, ESeries series);
 
 // A plain sentence for a drop with no or little headroom; empty otherwise.
 std::string HeadroomHint(Headroom headroom);
 
-// The series' name, "E12" or "E24".
+// The series' name, "E12" ... "E96".
 std::string SeriesName(ESeries series);
 
 // What the Copy Results button puts on the clipboard.
@@ -40,6 +59,7 @@ struct ResultsSummaryInput {
     std::string watts;
     ESeries series = ESeries::E12;
     PartAdvice advice;
+    std::optional<CircuitPower> power; // with the recommended part
 };
 
 std::string ResultsSummary(const ResultsSummaryInput &input);

@@ -1,33 +1,52 @@
-// Standard values around a resistance, the rating with its margin and the
-// colour bands, from the literal series tables.
+// Standard values around a resistance, the tolerance range, the rating with
+// its margin and the colour bands, from the literal series tables.
 #include "standard_parts.h"
 
 #include <cmath>
-#include <vector>
 
 namespace ledcalc {
 namespace {
 
 // IEC 60063, as printed: not computed from powers of ten, which would give
-// other roundings (27 vs 26, 33 vs 32, 82 vs 83).
+// other roundings (27 vs 26, 33 vs 32, 82 vs 83, 919 vs 920).
 constexpr std::array<int, 12> kE12{10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82};
 constexpr std::array<int, 24> kE24{10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
                                    33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
+constexpr std::array<int, 48> kE48{100, 105, 110, 115, 121, 127, 133, 140, 147, 154, 162, 169,
+                                   178, 187, 196, 205, 215, 226, 237, 249, 261, 274, 287, 301,
+                                   316, 332, 348, 365, 383, 402, 422, 442, 464, 487, 511, 536,
+                                   562, 590, 619, 649, 681, 715, 750, 787, 825, 866, 909, 953};
+constexpr std::array<int, 96> kE96{
+    100, 102, 105, 107, 110, 113, 115, 118, 121, 124, 127, 130, 133, 137, 140, 143, 147, 150, 154, 158,
+    162, 165, 169, 174, 178, 182, 187, 191, 196, 200, 205, 210, 215, 221, 226, 232, 237, 243, 249, 255,
+    261, 267, 274, 280, 287, 294, 301, 309, 316, 324, 332, 340, 348, 357, 365, 374, 383, 392, 402, 412,
+    422, 432, 442, 453, 464, 475, 487, 499, 511, 523, 536, 549, 562, 576, 590, 604, 619, 634, 649, 665,
+    681, 698, 715, 732, 750, 768, 787, 806, 825, 845, 866, 887, 909, 931, 953, 976};
 
 // Results computed from decimals carry a little binary noise (2.2 / 0.01 is
 // 220.00000000000003); within this fraction a value counts as standard.
-constexpr double kTolerance = 1e-9;
+constexpr double kBinaryNoise = 1e-9;
 
 constexpr std::array<const char *, 10> kDigitColours{"black", "brown", "red",    "orange", "yellow",
                                                      "green", "blue",  "violet", "grey",   "white"};
 
+// Ten to a whole power, exact for every power the series use: a negative
+// power divides, since 0.01 has no exact binary form and 475 / 100 is nearer
+// 4.75 than 475 x 0.01.
+double ScaleByPowerOfTen(double value, int exponent)
+{
+    const double power = std::pow(10.0, std::abs(exponent));
+    return exponent < 0 ? value / power : value * power;
+}
+
 // Every standard value from 1 ohm to 10 megohms, ascending.
 std::vector<double> StandardValues(ESeries series)
 {
+    const int firstExponent = 1 - SignificantDigits(series); // 10 x 10^-1 or 100 x 10^-2 is 1 ohm
     std::vector<double> values;
-    for (int decade = -1; decade <= 5; ++decade) {
+    for (int exponent = firstExponent; exponent < firstExponent + 7; ++exponent) {
         for (const int digits : SeriesDigits(series)) {
-            values.push_back(digits * std::pow(10.0, decade));
+            values.push_back(ScaleByPowerOfTen(digits, exponent));
         }
     }
     values.push_back(kHighestStandardOhms);
@@ -39,40 +58,116 @@ StandardPart PartAt(double ohms, double drop)
     return {ohms, drop / ohms, drop * drop / ohms};
 }
 
+const char *MultiplierColour(int exponent)
+{
+    if (exponent == -1) {
+        return "gold";
+    }
+    if (exponent == -2) {
+        return "silver";
+    }
+    return kDigitColours.at(static_cast<std::size_t>(exponent));
+}
+
+const char *ToleranceColour(ESeries series)
+{
+    switch (series) {
+    case ESeries::E12:
+        return "silver";
+    case ESeries::E24:
+        return "gold";
+    case ESeries::E48:
+        return "red";
+    case ESeries::E96:
+        break;
+    }
+    return "brown";
+}
+
 } // namespace
 
 std::span<const int> SeriesDigits(ESeries series)
 {
-    if (series == ESeries::E12) {
+    switch (series) {
+    case ESeries::E12:
         return kE12;
+    case ESeries::E24:
+        return kE24;
+    case ESeries::E48:
+        return kE48;
+    case ESeries::E96:
+        break;
     }
-    return kE24;
+    return kE96;
+}
+
+int SignificantDigits(ESeries series)
+{
+    return series == ESeries::E12 || series == ESeries::E24 ? 2 : 3;
+}
+
+double Tolerance(ESeries series)
+{
+    switch (series) {
+    case ESeries::E12:
+        return 0.10;
+    case ESeries::E24:
+        return 0.05;
+    case ESeries::E48:
+        return 0.02;
+    case ESeries::E96:
+        break;
+    }
+    return 0.01;
+}
+
+SignificantFigures SplitStandardValue(double standardOhms, int significantDigits)
+{
+    const double smallest = std::pow(10.0, significantDigits - 1); // 10 or 100
+    SignificantFigures figures{0, static_cast<int>(std::floor(std::log10(standardOhms))) - significantDigits +
+                                      1};
+    double digits = ScaleByPowerOfTen(standardOhms, -figures.exponent);
+    // log10 of a value a hair under a power of ten can land one decade off.
+    if (digits >= 10 * smallest - 0.5) {
+        ++figures.exponent;
+        digits /= 10;
+    } else if (digits < smallest - 0.5) {
+        --figures.exponent;
+        digits *= 10;
+    }
+    figures.digits = static_cast<int>(std::lround(digits));
+    return figures;
+}
+
+CurrentRange CurrentOverTolerance(double dropVolts, double standardOhms, ESeries series)
+{
+    const double tolerance = Tolerance(series);
+    return {dropVolts / (standardOhms * (1 + tolerance)), dropVolts / (standardOhms * (1 - tolerance))};
 }
 
 std::optional<double> RatingWithMargin(double watts)
 {
     for (const double rating : kPowerRatings) {
-        if (2 * watts <= rating * (1 + kTolerance)) {
+        if (2 * watts <= rating * (1 + kBinaryNoise)) {
             return rating;
         }
     }
     return std::nullopt;
 }
 
-std::array<std::string, 4> ColourBands(double standardOhms, ESeries series)
+std::vector<std::string> ColourBands(double standardOhms, ESeries series)
 {
-    // standardOhms = two digits x 10^multiplier, the multiplier from -1 up.
-    int multiplier = -1;
-    double digits = standardOhms * 10;
-    while (digits >= 100 - 0.5) {
-        digits /= 10;
-        ++multiplier;
+    const int significantDigits = SignificantDigits(series);
+    const SignificantFigures figures = SplitStandardValue(standardOhms, significantDigits);
+    std::vector<std::string> bands;
+    int divisor = significantDigits == 2 ? 10 : 100;
+    for (int remaining = figures.digits; divisor > 0; divisor /= 10) {
+        bands.emplace_back(kDigitColours.at(static_cast<std::size_t>(remaining / divisor)));
+        remaining %= divisor;
     }
-    const int twoDigits = static_cast<int>(std::lround(digits));
-    return {kDigitColours.at(static_cast<std::size_t>(twoDigits / 10)),
-            kDigitColours.at(static_cast<std::size_t>(twoDigits % 10)),
-            multiplier < 0 ? "gold" : kDigitColours.at(static_cast<std::size_t>(multiplier)),
-            series == ESeries::E12 ? "silver" : "gold"};
+    bands.emplace_back(MultiplierColour(figures.exponent));
+    bands.emplace_back(ToleranceColour(series));
+    return bands;
 }
 
 PartAdvice AdviseParts(std::optional<double> dropVolts, double currentAmps, ESeries series)
@@ -88,16 +183,17 @@ PartAdvice AdviseParts(std::optional<double> dropVolts, double currentAmps, ESer
     }
 
     advice.ohms = drop / currentAmps;
-    advice.belowRange = advice.ohms < kLowestStandardOhms * (1 - kTolerance);
-    advice.aboveRange = advice.ohms > kHighestStandardOhms * (1 + kTolerance);
+    advice.belowRange = advice.ohms < kLowestStandardOhms * (1 - kBinaryNoise);
+    advice.aboveRange = advice.ohms > kHighestStandardOhms * (1 + kBinaryNoise);
     for (const double value : StandardValues(series)) {
-        if (value >= advice.ohms * (1 - kTolerance)) {
+        if (value >= advice.ohms * (1 - kBinaryNoise)) {
             advice.atOrAbove = PartAt(value, drop);
             break;
         }
         advice.below = PartAt(value, drop);
     }
     if (advice.atOrAbove) {
+        advice.currentRange = CurrentOverTolerance(drop, advice.atOrAbove->ohms, series);
         advice.rating = RatingWithMargin(advice.atOrAbove->watts);
     }
     return advice;

@@ -1,23 +1,42 @@
 // From a computed resistance to a resistor a user can buy: the standard
-// values of the E12 and E24 series around it, the current and power each
-// gives, a power rating with a 2x margin, and the colour bands.
+// values of the E12, E24, E48 and E96 series around it, the current and
+// power each gives, the current over the part's tolerance, a power rating
+// with a 2x margin, and the colour bands.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace ledcalc {
 
-enum class ESeries { E12, E24 };
+enum class ESeries { E12, E24, E48, E96 };
 
-// The series' values in one decade, as the two significant digits.
+constexpr std::array<ESeries, 4> kAllSeries{ESeries::E12, ESeries::E24, ESeries::E48, ESeries::E96};
+
+// The series' values in one decade, as their significant digits: two for
+// E12 and E24 (10 ... 82), three for E48 and E96 (100 ... 976).
 std::span<const int> SeriesDigits(ESeries series);
+
+// 2 for E12 and E24, 3 for E48 and E96.
+int SignificantDigits(ESeries series);
+
+// The parts' tolerance as a fraction: 0.10, 0.05, 0.02, 0.01.
+double Tolerance(ESeries series);
 
 // The range the series tables cover here.
 constexpr double kLowestStandardOhms = 1.0;
 constexpr double kHighestStandardOhms = 10e6;
+
+// A standard value as its significant digits times a power of ten:
+// 4.75 ohms with three digits is 475 x 10^-2.
+struct SignificantFigures {
+    int digits = 0;
+    int exponent = 0;
+};
+SignificantFigures SplitStandardValue(double standardOhms, int significantDigits);
 
 // A standard value and what it does at the given drop.
 struct StandardPart {
@@ -26,14 +45,23 @@ struct StandardPart {
     double watts = 0; // dissipated in the resistor
 };
 
+// The LED current when the part sits anywhere within its tolerance:
+// drop / (R x (1 + t)) to drop / (R x (1 - t)).
+struct CurrentRange {
+    double lowAmps = 0;
+    double highAmps = 0;
+};
+CurrentRange CurrentOverTolerance(double dropVolts, double standardOhms, ESeries series);
+
 // Common power ratings, smallest first.
 constexpr std::array<double, 8> kPowerRatings{0.125, 0.25, 0.5, 1, 2, 3, 5, 10};
 
 // The smallest rating at least twice the dissipation, or none above 10 W.
 std::optional<double> RatingWithMargin(double watts);
 
-// Colours of the four bands: two digits, multiplier, tolerance.
-std::array<std::string, 4> ColourBands(double standardOhms, ESeries series);
+// Colours of the bands: four for E12 and E24 (two digits, multiplier,
+// tolerance), five for E48 and E96 (three digits, multiplier, tolerance).
+std::vector<std::string> ColourBands(double standardOhms, ESeries series);
 
 enum class Headroom {
     Unknown, // no drop computed yet
@@ -46,7 +74,8 @@ struct PartAdvice {
     double ohms = 0;                       // the computed resistance, drop / current
     std::optional<StandardPart> atOrAbove; // recommended: current at or below the target
     std::optional<StandardPart> below;
-    std::optional<double> rating; // for the recommended part; none above 10 W
+    std::optional<CurrentRange> currentRange; // the recommended part's, over its tolerance
+    std::optional<double> rating;             // for the recommended part; none above 10 W
     Headroom headroom = Headroom::Unknown;
     bool aboveRange = false; // resistance beyond 10 megohms
     bool belowRange = false; // resistance under 1 ohm

@@ -7,6 +7,7 @@
 #include "design_font.h"
 #include "place_window.h"
 #include "qt_calc_services.h"
+#include "readable_label.h"
 #include "twips.h"
 
 const char *const frmCopyRight::kRightsNotice =
@@ -79,10 +80,15 @@ void frmCopyRight::CreateControls()
     optCopyRight = MakeControl<QRadioButton>(this, "optCopyRight", tr("Copyright"), tr("Copyright"));
     cmdexit = MakeControl<QPushButton>(this, "cmdexit", tr("E&xit Program"), tr("Exit Program"));
     cmdexit->setAutoDefault(true); // Enter presses it while it has the focus
-    lblCopyRight = MakeControl<QLabel>(this, "lblCopyRight", QString(), tr("Notice"));
+    // The notice has no accessible name, so a screen reader reads its text;
+    // the description tells what the text is.
+    lblCopyRight = new QLabel(this);
+    lblCopyRight->setObjectName(QStringLiteral("lblCopyRight"));
+    lblCopyRight->setAccessibleDescription(tr("Notice"));
     lblCopyRight->setWordWrap(true);
     lblCopyRight->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblCopyRight->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LetScreenReadersTabTo(*lblCopyRight);
 }
 
 void frmCopyRight::Load()

@@ -6,6 +6,7 @@
 #include "clickable_label.h"
 #include "clickable_line_edit.h"
 #include "design_font.h"
+#include "forward_voltage_reference.h"
 #include "frm_copy_right.h"
 #include "frm_ohmette_design.h"
 #include "message_text.h"
@@ -139,8 +140,22 @@ void frmOhmette::CreatePartsPanel()
 {
     partsPanel_ = new StandardPartsPanel(this);
     partsPanel_->setGeometry(TwipRect(kPartsPanelLeft, kPartsPanelTop, kPartsPanelWidth, kPartsPanelHeight));
-    QWidget::setTabOrder(txtResistorWatts, partsPanel_->FirstControl());
-    QWidget::setTabOrder(partsPanel_->FirstControl(), partsPanel_->LastControl());
+    forwardVoltages_ = new ForwardVoltageReference(this);
+    forwardVoltages_->setGeometry(
+        TwipRect(kForwardVoltagesLeft, kForwardVoltagesTop, kForwardVoltagesWidth, kForwardVoltagesHeight));
+    // After the designed controls: the panel's own, then the table.
+    QList<QWidget *> extraTabOrder = partsPanel_->TabOrder();
+    extraTabOrder << forwardVoltages_->Table();
+    QWidget *previous = txtResistorWatts;
+    for (QWidget *control : extraTabOrder) {
+        QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+
+    // The keyboard's way into the chain: the same step a click on the
+    // source-voltage box starts.
+    connect(partsPanel_, &StandardPartsPanel::newCalculationRequested, this,
+            [this] { chain_.EnterSourceVoltage(); });
 
     chain_.ResultsShown = [this] {
         partsPanel_->ShowResults({txtSourceVoltage->text().toStdString(),

@@ -15,6 +15,7 @@
 class CircuitPicture;
 class ClickableLabel;
 class ClickableLineEdit;
+class ForwardVoltageReference;
 class QtCalcServices;
 class frmCopyRight;
 class StandardPartsPanel;
@@ -78,8 +79,9 @@ private:
     QLabel *lblLoadVoltage = nullptr;
     QLabel *Label1lblSourceVoltage = nullptr;
 
-    // Beyond the design, in the window's extra room to the right.
+    // Beyond the design, in the window's extra room to the right and below.
     StandardPartsPanel *partsPanel_ = nullptr;
+    ForwardVoltageReference *forwardVoltages_ = nullptr;
 
     QPointer<frmCopyRight> copyRight_;
 };

@@ -29,8 +29,16 @@ constexpr std::array<ControlDesign, 16> kOhmetteDesign{{
     {"Label1lblSourceVoltage", 1560, 1560, 1500, 255, 2},
 }};
 
-// The standard-parts panel, in the extra room right of the designed area.
+// Beyond the design, in the room the placement leaves on a 1024 x 768
+// screen (a client area of about 868 x 628 pixels under a window manager):
+// the standard-parts panel to the right of the designed area, and the table
+// of typical forward voltages below it.
 constexpr int kPartsPanelLeft = 8040;
 constexpr int kPartsPanelTop = 600;
 constexpr int kPartsPanelWidth = 4680;
-constexpr int kPartsPanelHeight = 4575;
+constexpr int kPartsPanelHeight = 8580;
+
+constexpr int kForwardVoltagesLeft = 1560;
+constexpr int kForwardVoltagesTop = 5400;
+constexpr int kForwardVoltagesWidth = 5535;
+constexpr int kForwardVoltagesHeight = 3240;

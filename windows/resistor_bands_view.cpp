@@ -1,4 +1,4 @@
-// Paints a resistor body with four colour bands.
+// Paints a resistor body with its colour bands.
 #include "resistor_bands_view.h"
 
 #include <map>
@@ -57,12 +57,18 @@ void ResistorBandsView::paintEvent(QPaintEvent * /*event*/)
         return;
     }
 
-    // Three value bands from the left, the tolerance band apart on the right.
+    // The value bands evenly from the left, the tolerance band apart on the
+    // right.
+    if (bands_->empty()) {
+        return;
+    }
     const double bandWidth = body.width() * 0.08;
-    const std::array<double, 4> starts{0.14, 0.30, 0.46, 0.78};
+    const std::size_t valueBands = bands_->size() - 1;
+    const double step = 0.56 / static_cast<double>(valueBands);
     painter.setClipPath(outline);
     for (std::size_t i = 0; i < bands_->size(); ++i) {
-        const QRectF band(body.left() + body.width() * starts.at(i), body.top(), bandWidth, body.height());
+        const double start = i < valueBands ? 0.12 + step * static_cast<double>(i) : 0.80;
+        const QRectF band(body.left() + body.width() * start, body.top(), bandWidth, body.height());
         painter.fillRect(band, BandColour(bands_->at(i)));
     }
 }

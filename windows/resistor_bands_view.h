@@ -1,18 +1,18 @@
-// A small picture of a four-band resistor in the colours of a standard
-// value. The colours are also given as words beside it, for readers who
-// cannot tell them apart.
+// A small picture of a resistor with the four or five colour bands of a
+// standard value. The colours are also given as words beside it, for
+// readers who cannot tell them apart.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QWidget>
 
 class ResistorBandsView : public QWidget {
     Q_OBJECT
 public:
-    using Bands = std::array<std::string, 4>;
+    using Bands = std::vector<std::string>;
 
     explicit ResistorBandsView(QWidget *parent = nullptr);
 

@@ -8,8 +8,10 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "circuit_power.h"
 #include "number_text.h"
 #include "parts_text.h"
+#include "readable_label.h"
 #include "resistor_bands_view.h"
 
 using ledcalc::ESeries;
@@ -19,13 +21,15 @@ namespace {
 
 constexpr QLatin1String kDash("-");
 
-QLabel *MakeValueLabel(QWidget *parent, const char *name, const QString &accessibleName)
+// A label that shows a value. It has no accessible name of its own, so a
+// screen reader reads the value; the form label beside it names its role.
+QLabel *MakeValueLabel(QWidget *parent, const char *name)
 {
     auto *label = new QLabel(kDash, parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setAccessibleName(accessibleName);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LetScreenReadersTabTo(*label);
     return label;
 }
 
@@ -38,42 +42,89 @@ QString PartText(const std::optional<ledcalc::StandardPart> &part)
                                   ", " + ledcalc::WattsText(part->watts) + ")");
 }
 
+QString WattsText(double watts)
+{
+    return QString::fromStdString(ledcalc::WattsText(watts));
+}
+
 } // namespace
 
 StandardPartsPanel::StandardPartsPanel(QWidget *parent) : QGroupBox(tr("Standard Parts"), parent)
 {
     setObjectName(QStringLiteral("grpStandardParts"));
+    CreateControls();
+    LayOutControls();
+    connect(cboSeries, &QComboBox::currentIndexChanged, this, &StandardPartsPanel::Refresh);
+    connect(cmdNewCalculation, &QPushButton::clicked, this, &StandardPartsPanel::newCalculationRequested);
+    connect(cmdCopyResults, &QPushButton::clicked, this, &StandardPartsPanel::CopyResults);
+    Refresh();
+}
+
+void StandardPartsPanel::CreateControls()
+{
+    cmdNewCalculation = new QPushButton(tr("&New calculation..."), this);
+    cmdNewCalculation->setObjectName(QStringLiteral("cmdNewCalculation"));
+    cmdNewCalculation->setAutoDefault(true); // Enter presses it while it has the focus
+    cmdNewCalculation->setToolTip(tr("Asks for the source voltage, the LED voltage and the current, "
+                                     "as a click on the source-voltage box does"));
 
     cboSeries = new QComboBox(this);
     cboSeries->setObjectName(QStringLiteral("cboSeries"));
-    cboSeries->setAccessibleName(tr("Series"));
-    cboSeries->addItem(QStringLiteral("E12"), static_cast<int>(ESeries::E12));
-    cboSeries->addItem(QStringLiteral("E24"), static_cast<int>(ESeries::E24));
+    for (const ESeries series : ledcalc::kAllSeries) {
+        cboSeries->addItem(QString::fromStdString(ledcalc::SeriesName(series)), static_cast<int>(series));
+    }
+    lblTolerance = MakeValueLabel(this, "lblTolerance");
+    lblTolerance->setWordWrap(false);
 
-    lblRecommended = MakeValueLabel(this, "lblRecommended", tr("Recommended"));
-    lblBelow = MakeValueLabel(this, "lblBelow", tr("Next below"));
-    lblRating = MakeValueLabel(this, "lblRating", tr("Rating"));
+    lblRecommended = MakeValueLabel(this, "lblRecommended");
+    lblCurrentRange = MakeValueLabel(this, "lblCurrentRange");
+    lblBelow = MakeValueLabel(this, "lblBelow");
+    lblRating = MakeValueLabel(this, "lblRating");
     picBands = new ResistorBandsView(this);
     picBands->setObjectName(QStringLiteral("picBands"));
-    lblBands = MakeValueLabel(this, "lblBands", tr("Colour bands"));
-    lblHint = MakeValueLabel(this, "lblHint", tr("Hint"));
-    lblHint->setText(QString());
+    lblBands = MakeValueLabel(this, "lblBands");
+    lblSmdCode = MakeValueLabel(this, "lblSmdCode");
+    lblResistorPower = MakeValueLabel(this, "lblResistorPower");
+    lblLedPower = MakeValueLabel(this, "lblLedPower");
+    lblTotalPower = MakeValueLabel(this, "lblTotalPower");
+    lblEfficiency = MakeValueLabel(this, "lblEfficiency");
+    lblHint = MakeValueLabel(this, "lblHint");
+    lblHint->setAccessibleDescription(tr("Hint"));
 
     cmdCopyResults = new QPushButton(tr("&Copy Results"), this);
     cmdCopyResults->setObjectName(QStringLiteral("cmdCopyResults"));
-    cmdCopyResults->setAccessibleName(tr("Copy Results"));
-    cmdCopyResults->setEnabled(false);
+    cmdCopyResults->setAutoDefault(true);
+}
+
+void StandardPartsPanel::LayOutControls()
+{
+    auto *seriesRow = new QHBoxLayout;
+    seriesRow->addWidget(cboSeries, 1);
+    seriesRow->addWidget(lblTolerance);
 
     auto *form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignLeft);
-    form->addRow(tr("Series:"), cboSeries);
+    form->setVerticalSpacing(4);
+    form->addRow(tr("&Series:"), seriesRow);
     form->addRow(tr("Recommended:"), lblRecommended);
+    form->addRow(tr("Current range:"), lblCurrentRange);
     form->addRow(tr("Next below:"), lblBelow);
     form->addRow(tr("Rating:"), lblRating);
     form->addRow(tr("Bands:"), picBands);
-    form->addRow(QString(), lblBands);
+    form->addRow(tr("Colours:"), lblBands);
+    form->addRow(tr("SMD code:"), lblSmdCode);
+    form->addRow(tr("Resistor power:"), lblResistorPower);
+    form->addRow(tr("LED power:"), lblLedPower);
+    form->addRow(tr("Total power:"), lblTotalPower);
+    form->addRow(tr("Efficiency:"), lblEfficiency);
+    // The series row's label names the combo box, and the tolerance beside it.
+    if (auto *seriesLabel = qobject_cast<QLabel *>(form->itemAt(0, QFormLayout::LabelRole)->widget())) {
+        seriesLabel->setBuddy(cboSeries);
+    }
+    lblTolerance->setAccessibleDescription(tr("Tolerance"));
 
     auto *buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(cmdNewCalculation);
     buttonRow->addStretch();
     buttonRow->addWidget(cmdCopyResults);
 
@@ -82,10 +133,6 @@ StandardPartsPanel::StandardPartsPanel(QWidget *parent) : QGroupBox(tr("Standard
     layout->addWidget(lblHint);
     layout->addStretch();
     layout->addLayout(buttonRow);
-
-    setTabOrder(cboSeries, cmdCopyResults);
-    connect(cboSeries, &QComboBox::currentIndexChanged, this, &StandardPartsPanel::Refresh);
-    connect(cmdCopyResults, &QPushButton::clicked, this, &StandardPartsPanel::CopyResults);
 }
 
 void StandardPartsPanel::ShowResults(const ResultsTexts &results)
@@ -111,11 +158,28 @@ PartAdvice StandardPartsPanel::Advice() const
     return ledcalc::AdviseParts(drop, ledcalc::ReadNumber(results_->currentAmps), Series());
 }
 
+std::optional<ledcalc::CircuitPower> StandardPartsPanel::Power(const PartAdvice &advice) const
+{
+    if (!results_ || !advice.atOrAbove) {
+        return std::nullopt;
+    }
+    return ledcalc::PowerWith(*advice.atOrAbove, ledcalc::ReadNumber(results_->ledVolts),
+                              ledcalc::ReadNumber(results_->sourceVolts));
+}
+
 void StandardPartsPanel::Refresh()
 {
     const PartAdvice advice = Advice();
-    const ESeries series = Series();
+    lblTolerance->setText(QString::fromStdString(ledcalc::ToleranceText(Series())));
+    ShowPart(advice);
+    ShowPower(advice);
+    lblHint->setText(QString::fromStdString(ledcalc::HeadroomHint(advice.headroom)));
+    cmdCopyResults->setEnabled(results_.has_value());
+}
 
+void StandardPartsPanel::ShowPart(const PartAdvice &advice)
+{
+    const ESeries series = Series();
     QString recommended = PartText(advice.atOrAbove);
     if (advice.aboveRange) {
         recommended = tr("none: %1 is above 10 M\u03A9, the top of the series")
@@ -130,28 +194,42 @@ void StandardPartsPanel::Refresh()
     lblBelow->setText(below);
 
     if (!advice.atOrAbove) {
+        lblCurrentRange->setText(kDash);
         lblRating->setText(kDash);
-    } else if (advice.rating) {
+        picBands->SetBands(std::nullopt);
+        lblBands->setText(kDash);
+        lblSmdCode->setText(kDash);
+        return;
+    }
+    const double ohms = advice.atOrAbove->ohms;
+    lblCurrentRange->setText(QString::fromStdString(ledcalc::CurrentRangeText(*advice.currentRange, series)));
+    if (advice.rating) {
         lblRating->setText(
             tr("%1 (2x margin)").arg(QString::fromStdString(ledcalc::RatingText(*advice.rating))));
     } else {
         lblRating->setText(tr("no single common resistor fits: it would dissipate %1")
-                               .arg(QString::fromStdString(ledcalc::WattsText(advice.atOrAbove->watts))));
+                               .arg(WattsText(advice.atOrAbove->watts)));
     }
+    const auto bands = ledcalc::ColourBands(ohms, series);
+    picBands->SetBands(bands);
+    lblBands->setText(QString::fromStdString(ledcalc::BandsText(bands)));
+    lblSmdCode->setText(QString::fromStdString(ledcalc::SmdText(ohms, series)));
+}
 
-    if (advice.atOrAbove) {
-        const auto bands = ledcalc::ColourBands(advice.atOrAbove->ohms, series);
-        picBands->SetBands(bands);
-        lblBands->setText(QString::fromStdString(ledcalc::BandsText(bands)));
-        picBands->setAccessibleDescription(lblBands->text());
-    } else {
-        picBands->SetBands(std::nullopt);
-        lblBands->setText(kDash);
-        picBands->setAccessibleDescription(QString());
+void StandardPartsPanel::ShowPower(const PartAdvice &advice)
+{
+    if (!Power(advice)) {
+        for (QLabel *label : {lblResistorPower, lblLedPower, lblTotalPower, lblEfficiency}) {
+            label->setText(kDash);
+        }
+        return;
     }
-
-    lblHint->setText(QString::fromStdString(ledcalc::HeadroomHint(advice.headroom)));
-    cmdCopyResults->setEnabled(results_.has_value());
+    const ledcalc::CircuitPower power = *Power(advice);
+    lblResistorPower->setText(WattsText(power.resistorWatts));
+    lblLedPower->setText(WattsText(power.ledWatts));
+    lblTotalPower->setText(WattsText(power.totalWatts));
+    lblEfficiency->setText(power.efficiency ? QString::fromStdString(ledcalc::PercentText(*power.efficiency))
+                                            : QString(kDash));
 }
 
 void StandardPartsPanel::CopyResults()
@@ -159,6 +237,7 @@ void StandardPartsPanel::CopyResults()
     if (!results_) {
         return;
     }
+    const PartAdvice advice = Advice();
     const ledcalc::ResultsSummaryInput summary{results_->sourceVolts,
                                                results_->ledVolts,
                                                results_->currentAmps,
@@ -166,6 +245,7 @@ void StandardPartsPanel::CopyResults()
                                                results_->ohms,
                                                results_->watts,
                                                Series(),
-                                               Advice()};
+                                               advice,
+                                               Power(advice)};
     QGuiApplication::clipboard()->setText(QString::fromStdString(ledcalc::ResultsSummary(summary)));
 }

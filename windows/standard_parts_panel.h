@@ -1,7 +1,9 @@
 // The panel beside the designed controls that turns each result into a
-// resistor a user can buy: the standard values around it in E12 or E24,
-// their currents and dissipation, the power rating, the colour bands, a hint
-// where the headroom is poor, and a button that copies a summary.
+// resistor a user can buy: the standard values around it in E12, E24, E48
+// or E96, their currents and dissipation, the current over the part's
+// tolerance, the power rating, the colour bands, the SMD codes, where the
+// power goes, a hint where the headroom is poor, a button that starts a
+// calculation from the keyboard and one that copies a summary.
 #pragma once
 
 #include <optional>
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "circuit_power.h"
 #include "standard_parts.h"
 
 class ResistorBandsView;
@@ -33,23 +36,40 @@ public:
 
     void ShowResults(const ResultsTexts &results);
 
-    // The panel's own focusable controls, first and last, for the window's
-    // tab order.
-    [[nodiscard]] QWidget *FirstControl() const { return cboSeries; }
-    [[nodiscard]] QWidget *LastControl() const { return cmdCopyResults; }
+    // The panel's own focusable controls in their tab order, for the
+    // window's.
+    [[nodiscard]] QList<QWidget *> TabOrder() const { return {cmdNewCalculation, cboSeries, cmdCopyResults}; }
+
+signals:
+    // The user asks, from the keyboard or the mouse, for a calculation from
+    // the source voltage on.
+    void newCalculationRequested();
 
 private:
+    void CreateControls();
+    void LayOutControls();
     [[nodiscard]] ledcalc::ESeries Series() const;
     [[nodiscard]] ledcalc::PartAdvice Advice() const;
+    [[nodiscard]] std::optional<ledcalc::CircuitPower> Power(const ledcalc::PartAdvice &advice) const;
     void Refresh();
+    void ShowPart(const ledcalc::PartAdvice &advice);
+    void ShowPower(const ledcalc::PartAdvice &advice);
     void CopyResults();
 
+    QPushButton *cmdNewCalculation = nullptr;
     QComboBox *cboSeries = nullptr;
+    QLabel *lblTolerance = nullptr;
     QLabel *lblRecommended = nullptr;
+    QLabel *lblCurrentRange = nullptr;
     QLabel *lblBelow = nullptr;
     QLabel *lblRating = nullptr;
     ResistorBandsView *picBands = nullptr;
     QLabel *lblBands = nullptr;
+    QLabel *lblSmdCode = nullptr;
+    QLabel *lblResistorPower = nullptr;
+    QLabel *lblLedPower = nullptr;
+    QLabel *lblTotalPower = nullptr;
+    QLabel *lblEfficiency = nullptr;
     QLabel *lblHint = nullptr;
     QPushButton *cmdCopyResults = nullptr;
 

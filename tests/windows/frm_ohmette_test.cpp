@@ -151,7 +151,8 @@ void FrmOhmetteTest::tabOrderFollowsTheDesignAndExitHoldsTheFocus()
         }
     } while (widget->objectName() != QLatin1String("cmdExit"));
     QCOMPARE(order, QStringList({"cmdExit", "txtSourceVoltage", "txtLoadVoltage", "txtVoltDrop", "txtCurrent",
-                                 "txtOhms", "txtAbout", "txtResistorWatts", "cboSeries", "cmdCopyResults"}));
+                                 "txtOhms", "txtAbout", "txtResistorWatts", "cmdNewCalculation", "cboSeries",
+                                 "cmdCopyResults", "tblForwardVoltages"}));
 }
 
 void FrmOhmetteTest::placementRuleCoversEightyFivePercentCentred()
