@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("LED Resistor Calculator"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.LedResistorCalculator"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.led_resistor_calculator"));
 
     QtCalcServices services;
     frmOhmette window(services);

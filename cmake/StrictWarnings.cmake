@@ -1,5 +1,13 @@
-# Our own code builds with every common warning as an error; third-party
-# headers (Qt, GoogleTest) come in as system includes and are not judged.
+# Our own code builds with every common warning. Warnings are errors only
+# where we control the compiler (CI turns LEDCALC_WERROR on): in a user's or
+# a packager's build, a compiler's false positive must not stop the build.
+# Third-party headers (Qt, GoogleTest) come in as system includes and are
+# not judged.
+option(LEDCALC_WERROR "Treat warnings in our own code as errors" OFF)
+
 function(use_strict_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(LEDCALC_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()

@@ -4,6 +4,10 @@
 # opens the main window, whose "Exit Program" ends the program with status 0.
 set -euo pipefail
 program=$1
+# The program must appear on this X server, whatever platform the caller's
+# environment (a Wayland session, a headless shell) asks Qt for.
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
 
 # Waits for a window with exactly this title and gives it the keyboard, as a
 # window manager would. Prints the window's id.
