@@ -6,6 +6,7 @@
 #include "clickable_label.h"
 #include "clickable_line_edit.h"
 #include "design_font.h"
+#include "fit_designed_lines.h"
 #include "forward_voltage_reference.h"
 #include "frm_copy_right.h"
 #include "frm_ohmette_design.h"
@@ -121,6 +122,7 @@ void frmOhmette::CreateControls()
 void frmOhmette::ArrangeControls()
 {
     ApplyDesign(*this, kOhmetteDesign);
+    FitFontToDesignedLines(*txtAbout); // two lines, as designed, at the designed width
     resize(TwipsToPixels(kOhmetteDesignWidth), TwipsToPixels(kOhmetteDesignHeight));
     cmdExit->setFocus(); // first in the tab order
 }

@@ -20,5 +20,6 @@ WindowPlacement PlacementFor(double screenWidthTwips, double screenHeightTwips);
 QRect PlacementRect(const QRect &availableScreen);
 
 // Places and sizes the window by the rule on its screen. The frame counts
-// as part of the window, as far as the window system has told Qt about it.
+// as part of the window: where the window manager frames the window only
+// once it shows, the window is fitted again, once, when the frame appears.
 void PlaceWindow(QWidget &window);

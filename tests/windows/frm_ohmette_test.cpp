@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "frm_ohmette.h"
 #include "place_window.h"
@@ -26,6 +28,7 @@ class FrmOhmetteTest : public QObject {
 private slots:
     void controlsAreWhereTheDesignPutsThem_data();
     void controlsAreWhereTheDesignPutsThem();
+    void aboutTextShowsItsTwoDesignedLines();
     void tabOrderFollowsTheDesignAndExitHoldsTheFocus();
     void placementRuleCoversEightyFivePercentCentred();
     void loadPlacesTheWindowAndShowsTheDisclaimer();
@@ -128,6 +131,29 @@ void FrmOhmetteTest::controlsAreWhereTheDesignPutsThem()
         QVERIFY(about->isReadOnly());
         QCOMPARE(about->frameShape(), QFrame::NoFrame);
     }
+}
+
+// The designed line break after "resistor" is the only one: no line wraps
+// in the box at its designed width (also run at 200 % scale by CTest).
+void FrmOhmetteTest::aboutTextShowsItsTwoDesignedLines()
+{
+    ScriptedQtServices services;
+    frmOhmette window(services);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *about = Control<QPlainTextEdit>(window, "txtAbout");
+    QCOMPARE(about->geometry(), QRect(104, 48, 241, 41)); // 1560, 720, 3615 x 615 twips
+    QStringList shownLines;
+    for (QTextBlock block = about->document()->begin(); block.isValid(); block = block.next()) {
+        if (!block.text().isEmpty()) {
+            QCOMPARE(block.layout()->lineCount(), 1);
+            shownLines << block.text().trimmed();
+        }
+    }
+    QCOMPARE(shownLines, QStringList({"This program allows the calculation of the resistor",
+                                      "needed in an LED circuit."}));
+    // Both lines stand inside the box.
+    QVERIFY(about->document()->size().height() <= about->viewport()->height());
 }
 
 void FrmOhmetteTest::tabOrderFollowsTheDesignAndExitHoldsTheFocus()
