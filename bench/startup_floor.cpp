@@ -1,12 +1,14 @@
 // The least Qt 6 program that does what the calculator shows at start: a
 // message box with the same text, icon, buttons and title, then on Yes a
-// plain window of the designed size with 16 child widgets and a 200 x 146
-// picture. The start-up benchmark measures the calculator against it.
+// plain window as large as the calculator's (85 % of the screen) with 16
+// child widgets and a 200 x 146 picture. The start-up benchmark measures the
+// calculator against it.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 
 int main(int argc, char *argv[])
@@ -26,7 +28,9 @@ int main(int argc, char *argv[])
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("LED Resistor Calculator 1.0"));
-    window.resize(525, 393);
+    // The calculator's size, so that both backing stores cost the same.
+    const QRect screen = window.screen()->availableGeometry();
+    window.resize(qRound(screen.width() * 0.85), qRound(screen.height() * 0.85));
     for (int i = 0; i < 15; ++i) {
         auto *edit = new QLineEdit(&window);
         edit->setGeometry(10 + (i % 5) * 100, 10 + (i / 5) * 40, 90, 25);

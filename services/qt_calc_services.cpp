@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QInputDialog>
+#include <QPointer>
 #include <QPushButton>
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
@@ -67,17 +68,53 @@ private:
 
 } // namespace
 
+QtCalcServices::QtCalcServices() = default;
+
+QtCalcServices::~QtCalcServices()
+{
+    // A dialog that went with the window it was shown over is gone already.
+    delete prompt_;
+    delete yesNoBox_;
+    delete okBox_;
+}
+
+void QtCalcServices::ParentToActiveWindow(QDialog &dialog) const
+{
+    // Shown over the window that is active when asked, as a fresh dialog
+    // would be. Between two dialogs no window may be active for a moment,
+    // or the one just closed may still count as active: the dialog then
+    // stays over the window it was shown over before, rather than being
+    // rebuilt without a parent or over itself.
+    QWidget *parent = QApplication::activeWindow();
+    const bool ours = parent == prompt_ || parent == yesNoBox_ || parent == okBox_;
+    if (parent != nullptr && !ours && dialog.parentWidget() != parent) {
+        dialog.setParent(parent, dialog.windowFlags());
+    }
+}
+
+QInputDialog &QtCalcServices::Prompt()
+{
+    if (prompt_.isNull()) {
+        prompt_ = new QInputDialog;
+        prompt_->setInputMode(QInputDialog::TextInput);
+        if (auto *field = prompt_->findChild<QLineEdit *>()) {
+            field->setMaxLength(kMaxEntryLength);
+        }
+    }
+    ParentToActiveWindow(*prompt_);
+    return *prompt_;
+}
+
 std::string QtCalcServices::AskValue(const std::string &prompt, const std::string &title,
                                      const std::string &defaultText)
 {
-    QInputDialog dialog(QApplication::activeWindow());
-    dialog.setInputMode(QInputDialog::TextInput);
+    QInputDialog &dialog = Prompt();
     dialog.setWindowTitle(QString::fromStdString(title));
     dialog.setLabelText(QString::fromStdString(prompt));
     dialog.setTextValue(QString::fromStdString(defaultText));
     if (auto *field = dialog.findChild<QLineEdit *>()) {
-        field->setMaxLength(kMaxEntryLength);
         field->selectAll(); // typing replaces the default
+        field->setFocus();
     }
     if (dialog.exec() != QDialog::Accepted) {
         return {};
@@ -85,37 +122,51 @@ std::string QtCalcServices::AskValue(const std::string &prompt, const std::strin
     return dialog.textValue().toStdString();
 }
 
-int QtCalcServices::ShowMessage(const std::string &text, int style, const std::string &title,
-                                const std::optional<ledcalc::HelpTopic> & /*help: none is shipped*/)
+QMessageBox &QtCalcServices::MessageBox(bool yesNo)
 {
-    const bool yesNo = (style & kButtonsMask) == ledcalc::MB_YESNO;
-    std::unique_ptr<QMessageBox> box = yesNo ? std::make_unique<YesNoMessageBox>(QApplication::activeWindow())
-                                             : std::make_unique<QMessageBox>(QApplication::activeWindow());
-    box->setWindowTitle(QString::fromStdString(title));
-    box->setText(NormaliseLineBreaks(QString::fromStdString(text)));
-    box->setTextFormat(Qt::PlainText);
-
-    QPushButton *yes = nullptr;
-    QPushButton *no = nullptr;
-    {
-        const StyleIconsUnderFallbackTheme styleIcons; // for the box's icon and its buttons' icons
-        box->setIcon(IconFor(style));
+    QPointer<QMessageBox> &box = yesNo ? yesNoBox_ : okBox_;
+    if (box.isNull()) {
+        box = yesNo ? new YesNoMessageBox : new QMessageBox;
+        // Plain Latin text needs no shaping engine; the box looks the same
+        // and shows a moment sooner, which counts for the disclaimer.
+        QFont plainFont = box->font();
+        plainFont.setStyleStrategy(QFont::PreferNoShaping);
+        box->setFont(plainFont);
+        box->setTextFormat(Qt::PlainText);             // before any text, which is laid out once then
+        const StyleIconsUnderFallbackTheme styleIcons; // for the buttons' icons
         if (yesNo) {
-            yes = box->addButton(QMessageBox::Yes);
-            no = box->addButton(QMessageBox::No);
+            box->addButton(QMessageBox::Yes);
+            box->addButton(QMessageBox::No);
+            box->setWindowFlag(Qt::WindowCloseButtonHint, false);
         } else {
             box->setStandardButtons(QMessageBox::Ok);
         }
     }
+    ParentToActiveWindow(*box);
+    return *box;
+}
+
+int QtCalcServices::ShowMessage(const std::string &text, int style, const std::string &title,
+                                const std::optional<ledcalc::HelpTopic> & /*help: none is shipped*/)
+{
+    const bool yesNo = (style & kButtonsMask) == ledcalc::MB_YESNO;
+    QMessageBox &box = MessageBox(yesNo);
+    box.setWindowTitle(QString::fromStdString(title));
+    box.setText(NormaliseLineBreaks(QString::fromStdString(text)));
+    if (box.icon() != IconFor(style)) {
+        const StyleIconsUnderFallbackTheme styleIcons;
+        box.setIcon(IconFor(style));
+    }
     if (!yesNo) {
-        box->exec();
+        box.exec();
         return IDOK;
     }
 
-    box->setWindowFlag(Qt::WindowCloseButtonHint, false);
-    box->setDefaultButton((style & kDefaultButtonMask) == ledcalc::MB_DEFBUTTON2 ? no : yes);
-    box->exec();
-    return box->clickedButton() == yes ? ledcalc::IDYES : ledcalc::IDNO;
+    auto *yes = qobject_cast<QPushButton *>(box.button(QMessageBox::Yes));
+    auto *no = qobject_cast<QPushButton *>(box.button(QMessageBox::No));
+    box.setDefaultButton((style & kDefaultButtonMask) == ledcalc::MB_DEFBUTTON2 ? no : yes);
+    box.exec();
+    return box.clickedButton() == yes ? ledcalc::IDYES : ledcalc::IDNO;
 }
 
 void QtCalcServices::Beep()

@@ -5,12 +5,19 @@
 
 #include <array>
 
+#include <QInputDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 
 #include "calc_services.h"
 
 class QtCalcServices : public ledcalc::CalcServices {
 public:
+    QtCalcServices();
+    ~QtCalcServices() override;
+    Q_DISABLE_COPY_MOVE(QtCalcServices)
+
     // The value boxes in the order of ledcalc::ValueBox.
     using ValueBoxes = std::array<QLineEdit *, 6>;
 
@@ -31,6 +38,18 @@ public:
 
 private:
     [[nodiscard]] QLineEdit *Box(ledcalc::ValueBox box) const;
+    QInputDialog &Prompt();
+    QMessageBox &MessageBox(bool yesNo);
+    void ParentToActiveWindow(QDialog &dialog) const;
 
     ValueBoxes boxes_{};
+
+    // One prompt and one message box of each kind, made at their first use
+    // and shown again for every later one: a fresh Qt dialog each time
+    // would leave a few kilobytes behind in Qt's caches every time. Each is
+    // a child of the window it was last shown over, which may delete it
+    // first; the pointers then turn null.
+    QPointer<QInputDialog> prompt_;
+    QPointer<QMessageBox> yesNoBox_;
+    QPointer<QMessageBox> okBox_;
 };

@@ -3,7 +3,7 @@
 
 #include <QPainter>
 
-CircuitPicture::CircuitPicture(QWidget *parent) : QFrame(parent), renderer_(QStringLiteral(":/circuit.svg"))
+CircuitPicture::CircuitPicture(QWidget *parent) : QFrame(parent), drawing_(QStringLiteral(":/circuit.svg"))
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
@@ -15,5 +15,5 @@ void CircuitPicture::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
     QPainter painter(this);
-    renderer_.render(&painter, QRectF(contentsRect().topLeft(), kDrawingSize));
+    drawing_.paint(&painter, QRect(contentsRect().topLeft(), kDrawingSize));
 }

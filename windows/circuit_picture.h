@@ -1,10 +1,10 @@
 // The picture box with the circuit drawing: a sunken border around the
-// drawing, which is painted from its SVG at the box's own scale, so it stays
-// crisp on any screen.
+// drawing, which is painted from its SVG at the screen's own scale, so it
+// stays crisp on any screen.
 #pragma once
 
 #include <QFrame>
-#include <QSvgRenderer>
+#include <QIcon>
 
 class CircuitPicture : public QFrame {
     Q_OBJECT
@@ -18,5 +18,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QSvgRenderer renderer_;
+    // Qt's SVG icon engine, a plugin loaded at the first paint, renders the
+    // drawing for the screen's pixel ratio; the program itself links no SVG
+    // library, which keeps it out of the start.
+    QIcon drawing_;
 };

@@ -12,6 +12,10 @@ inline QFont DesignFont(int pointSize)
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
                       QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
     font.setStyleHint(QFont::SansSerif);
+    // The designed face was a bitmap face with neither kerning nor
+    // ligatures; plain Latin text needs no shaping engine, which keeps the
+    // window's start short.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     font.setPointSize(pointSize);
     return font;
 }

@@ -1,44 +1,48 @@
 // The forward-voltage table, filled from the calculation layer's data.
 #include "forward_voltage_reference.h"
 
-#include <QHeaderView>
-#include <QTableWidget>
-#include <QVBoxLayout>
+#include <array>
+
+#include <QGridLayout>
+#include <QLabel>
 
 #include "led_forward_voltages.h"
 #include "parts_text.h"
+#include "readable_label.h"
 
 ForwardVoltageReference::ForwardVoltageReference(QWidget *parent)
     : QGroupBox(tr("Typical LED Forward Voltages"), parent)
 {
     setObjectName(QStringLiteral("grpForwardVoltages"));
-    const auto &ranges = ledcalc::kTypicalForwardVoltages;
+    auto *grid = new QGridLayout(this);
+    grid->setVerticalSpacing(2);
+    grid->setHorizontalSpacing(24);
 
-    tblForwardVoltages = new QTableWidget(static_cast<int>(ranges.size()), 2, this);
-    tblForwardVoltages->setObjectName(QStringLiteral("tblForwardVoltages"));
-    tblForwardVoltages->setAccessibleName(title());
-    tblForwardVoltages->setHorizontalHeaderLabels({tr("LED colour"), tr("Forward voltage")});
-    tblForwardVoltages->verticalHeader()->hide();
-    tblForwardVoltages->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    tblForwardVoltages->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tblForwardVoltages->setSelectionMode(QAbstractItemView::NoSelection);
-    tblForwardVoltages->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    tblForwardVoltages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    tblForwardVoltages->setWordWrap(false);
-    for (int row = 0; row < tblForwardVoltages->rowCount(); ++row) {
-        const auto &range = ranges.at(static_cast<std::size_t>(row));
-        tblForwardVoltages->setItem(row, 0, new QTableWidgetItem(tr(range.colour)));
-        tblForwardVoltages->setItem(row, 1,
-                                    new QTableWidgetItem(QString::fromStdString(
-                                        ledcalc::VoltageRangeText(range.lowVolts, range.highVolts))));
+    // Headings underlined rather than bold: a bold face would be one more
+    // font file to open and keep in memory.
+    QFont headingFont = font();
+    headingFont.setUnderline(true);
+    const std::array<QString, 2> headings{tr("LED colour"), tr("Forward voltage")};
+    for (int column = 0; column < 2; ++column) {
+        auto *heading = new QLabel(headings.at(static_cast<std::size_t>(column)), this);
+        heading->setFont(headingFont);
+        grid->addWidget(heading, 0, column);
     }
-    tblForwardVoltages->resizeRowsToContents();
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(tblForwardVoltages);
-}
-
-QWidget *ForwardVoltageReference::Table() const
-{
-    return tblForwardVoltages;
+    int row = 0;
+    for (const auto &range : ledcalc::kTypicalForwardVoltages) {
+        auto *colour = new QLabel(tr(range.colour), this);
+        auto *volts = new QLabel(
+            QString::fromStdString(ledcalc::VoltageRangeText(range.lowVolts, range.highVolts)), this);
+        volts->setObjectName(QStringLiteral("lblForwardVoltage%1").arg(row));
+        // The colour names the range for a screen reader, as a form's label
+        // names its field.
+        colour->setBuddy(volts);
+        LetScreenReadersTabTo(*volts);
+        ++row;
+        grid->addWidget(colour, row, 0);
+        grid->addWidget(volts, row, 1);
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(row + 1, 1);
 }

@@ -145,11 +145,9 @@ void frmOhmette::CreatePartsPanel()
     forwardVoltages_ = new ForwardVoltageReference(this);
     forwardVoltages_->setGeometry(
         TwipRect(kForwardVoltagesLeft, kForwardVoltagesTop, kForwardVoltagesWidth, kForwardVoltagesHeight));
-    // After the designed controls: the panel's own, then the table.
-    QList<QWidget *> extraTabOrder = partsPanel_->TabOrder();
-    extraTabOrder << forwardVoltages_->Table();
+    // After the designed controls: the panel's own.
     QWidget *previous = txtResistorWatts;
-    for (QWidget *control : extraTabOrder) {
+    for (QWidget *control : partsPanel_->TabOrder()) {
         QWidget::setTabOrder(previous, control);
         previous = control;
     }
@@ -170,12 +168,17 @@ void frmOhmette::CreatePartsPanel()
 void frmOhmette::Load()
 {
     PlaceWindow(*this);
-    const int answer = services_.ShowMessage(
+    AskToAcceptDisclaimer(services_);
+}
+
+void frmOhmette::AskToAcceptDisclaimer(ledcalc::CalcServices &services)
+{
+    const int answer = services.ShowMessage(
         kDisclaimer, ledcalc::MB_YESNO + ledcalc::MB_ICONEXCLAMATION + ledcalc::MB_DEFBUTTON2, "Warning",
         ledcalc::HelpTopic{"DEMO.HLP", 1000});
     if (answer != ledcalc::IDYES) {
-        services_.Beep();
-        services_.EndProgram();
+        services.Beep();
+        services.EndProgram();
     }
 }
 

@@ -46,6 +46,11 @@ public:
     // the program unless the answer is Yes.
     void Load();
 
+    // The disclaimer half of Load on its own, for a start that asks before
+    // it builds the window: Yes returns, any other answer beeps and ends
+    // the program.
+    static void AskToAcceptDisclaimer(ledcalc::CalcServices &services);
+
     // The window's caption: the product's name and version.
     static const char *const kCaption;
 

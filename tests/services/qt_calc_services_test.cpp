@@ -2,6 +2,8 @@
 // platform, answered from the test as a user would answer them.
 #include <functional>
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QIcon>
@@ -23,7 +25,7 @@ class QtCalcServicesTest : public QObject {
     Q_OBJECT
 
     // Runs the action on the next modal dialog as soon as it shows.
-    static void WhenDialogShows(std::function<void(QWidget *)> action)
+    static void WhenDialogShows(std::function<void(QWidget *)> action, int pollMilliseconds = 10)
     {
         auto *poll = new QTimer(qApp);
         connect(poll, &QTimer::timeout, poll, [poll, action = std::move(action)] {
@@ -33,12 +35,20 @@ class QtCalcServicesTest : public QObject {
                 action(dialog);
             }
         });
-        poll->start(10);
+        poll->start(pollMilliseconds);
     }
 
     static QPushButton *ButtonOf(QWidget *dialog, QDialogButtonBox::StandardButton which)
     {
         return dialog->findChild<QDialogButtonBox *>()->button(which);
+    }
+
+    // The dialog on the screen and painted, buttons and icons and all, as a
+    // user sees it before answering: what a dialog keeps is made then.
+    static void SeenAsAUserSeesIt(QWidget *dialog)
+    {
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        dialog->repaint();
     }
 
     static int AskYesNo(QtCalcServices &services, int style, std::function<void(QMessageBox *)> answer)
@@ -59,6 +69,7 @@ private slots:
     void lineBreaksShowAsLineBreaks_data();
     void lineBreaksShowAsLineBreaks();
     void valueBoxesAreReadAndWrittenWhole();
+    void dialogsShownAgainAndAgainHoldNoMemory();
 };
 
 void QtCalcServicesTest::askValueReturnsWhatTheUserTyped()
@@ -242,6 +253,56 @@ void QtCalcServicesTest::valueBoxesAreReadAndWrittenWhole()
     QCOMPARE(boxes[3]->text(), QStringLiteral("0.02"));
     boxes[0]->setText(QStringLiteral("5\u00E9 V"));
     QCOMPARE(services.BoxText(ledcalc::ValueBox::SourceVoltage), std::string("5\xC3\xA9 V"));
+}
+
+// A prompt and a Yes/No box shown a few hundred times each, answered as a
+// user answers them, leave the live heap (glibc's count of bytes in use) as
+// it was: a user who calculates for days must not see the program grow.
+void QtCalcServicesTest::dialogsShownAgainAndAgainHoldNoMemory()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the sanitizer's allocator keeps its own books, not glibc's");
+#endif
+    QtCalcServices services;
+    const auto askAndAnswer = [&services] {
+        WhenDialogShows(
+            [](QWidget *dialog) {
+                SeenAsAUserSeesIt(dialog);
+                QTest::keyClicks(dialog->findChild<QLineEdit *>(), QStringLiteral("0.015"));
+                ButtonOf(dialog, QDialogButtonBox::Ok)->click();
+            },
+            0);
+        QCOMPARE(services.AskValue("Enter Current in Amps", "Current", "0"), std::string("0.015"));
+    };
+    const auto offerAndAnswer = [&services] {
+        WhenDialogShows(
+            [](QWidget *dialog) {
+                SeenAsAUserSeesIt(dialog);
+                ButtonOf(dialog, QDialogButtonBox::Yes)->click();
+            },
+            0);
+        QCOMPARE(services.ShowMessage("Value must not be zero, less than zero or a letter.\r\nDo you wish to "
+                                      "correct it?",
+                                      276, "Entry Error", std::nullopt),
+                 IDYES);
+    };
+
+    // The first showings fill what Qt keeps once for good: fonts, styles.
+    constexpr int kWarmUp = 20;
+    for (int i = 0; i < kWarmUp; ++i) {
+        askAndAnswer();
+        offerAndAnswer();
+    }
+    constexpr int kShowings = 300;
+    const std::size_t before = mallinfo2().uordblks;
+    for (int i = 0; i < kShowings; ++i) {
+        askAndAnswer();
+        offerAndAnswer();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const double bytesPerShowing =
+        (static_cast<double>(mallinfo2().uordblks) - static_cast<double>(before)) / (2.0 * kShowings);
+    QVERIFY2(bytesPerShowing < 512, qPrintable(QStringLiteral("%1 bytes per showing").arg(bytesPerShowing)));
 }
 
 QTEST_MAIN(QtCalcServicesTest)

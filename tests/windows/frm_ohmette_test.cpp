@@ -178,7 +178,7 @@ void FrmOhmetteTest::tabOrderFollowsTheDesignAndExitHoldsTheFocus()
     } while (widget->objectName() != QLatin1String("cmdExit"));
     QCOMPARE(order, QStringList({"cmdExit", "txtSourceVoltage", "txtLoadVoltage", "txtVoltDrop", "txtCurrent",
                                  "txtOhms", "txtAbout", "txtResistorWatts", "cmdNewCalculation", "cboSeries",
-                                 "cmdCopyResults", "tblForwardVoltages"}));
+                                 "cmdCopyResults"}));
 }
 
 void FrmOhmetteTest::placementRuleCoversEightyFivePercentCentred()

@@ -8,7 +8,6 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTest>
 
 #include "frm_copy_right.h"
@@ -232,13 +231,16 @@ void StandardPartsPanelTest::forwardVoltageTableOnlyInforms()
     ScriptedQtServices services;
     frmOhmette window(services);
     window.show();
-    auto *table = Control<QTableWidget>(window, "tblForwardVoltages");
-    QCOMPARE(table->item(1, 0)->text(), QStringLiteral("Red"));
-    QCOMPARE(table->item(1, 1)->text(), QStringLiteral("1.8-2.2 V"));
-    ClickOn(table->viewport());
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {},
-                       table->visualItemRect(table->item(1, 1)).center());
-    QCOMPARE(table->item(1, 1)->text(), QStringLiteral("1.8-2.2 V"));
+    auto *red = Control<QLabel>(window, "lblForwardVoltage1");
+    QCOMPARE(red->text(), QStringLiteral("1.8-2.2 V"));
+    QCOMPARE(ReaderName(red), QStringLiteral("1.8-2.2 V"));
+    // The colour beside the range is its label for a screen reader.
+    const auto labelledBy = QAccessible::queryAccessibleInterface(red)->relations(QAccessible::Label);
+    QVERIFY(!labelledBy.isEmpty());
+    QCOMPARE(labelledBy.first().first->text(QAccessible::Name), QStringLiteral("Red"));
+    QCOMPARE(Control<QLabel>(window, "lblForwardVoltage8")->text(), QStringLiteral("3.1-4.4 V"));
+    ClickOn(red);
+    QTest::mouseDClick(red, Qt::LeftButton);
     QVERIFY(services.script.Log().empty());
     QCOMPARE(Control<QLineEdit>(window, "txtLoadVoltage")->text(), QString());
 }
