@@ -10,6 +10,7 @@
 #include <QInputDialog>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
@@ -66,6 +67,21 @@ private:
     bool active_ = false;
 };
 
+// Runs a reused dialog modally. Qt 6.4 connects a window's
+// focusObjectChanged to the application each time the window is activated,
+// but a window that hides while it holds the focus loses it without the
+// matching disconnect: a dialog shown again and again would gather one
+// connection, some 180 bytes, at every showing. Once the dialog has closed
+// it needs none of them, and its next activation makes a fresh one.
+int ExecAndForgetFocusConnections(QDialog &dialog)
+{
+    const int result = dialog.exec();
+    if (const QWindow *window = dialog.windowHandle()) {
+        QObject::disconnect(window, &QWindow::focusObjectChanged, qApp, nullptr);
+    }
+    return result;
+}
+
 } // namespace
 
 QtCalcServices::QtCalcServices() = default;
@@ -116,7 +132,7 @@ std::string QtCalcServices::AskValue(const std::string &prompt, const std::strin
         field->selectAll(); // typing replaces the default
         field->setFocus();
     }
-    if (dialog.exec() != QDialog::Accepted) {
+    if (ExecAndForgetFocusConnections(dialog) != QDialog::Accepted) {
         return {};
     }
     return dialog.textValue().toStdString();
@@ -158,14 +174,14 @@ int QtCalcServices::ShowMessage(const std::string &text, int style, const std::s
         box.setIcon(IconFor(style));
     }
     if (!yesNo) {
-        box.exec();
+        ExecAndForgetFocusConnections(box);
         return IDOK;
     }
 
     auto *yes = qobject_cast<QPushButton *>(box.button(QMessageBox::Yes));
     auto *no = qobject_cast<QPushButton *>(box.button(QMessageBox::No));
     box.setDefaultButton((style & kDefaultButtonMask) == ledcalc::MB_DEFBUTTON2 ? no : yes);
-    box.exec();
+    ExecAndForgetFocusConnections(box);
     return box.clickedButton() == yes ? ledcalc::IDYES : ledcalc::IDNO;
 }
 
