@@ -32,11 +32,17 @@ if [ "$window_manager" = --window-manager ]; then
 fi
 
 # Waits for a window with exactly this title and gives it the keyboard, as a
-# window manager would. Prints the window's id.
+# window manager would. Prints the window's id. A window that closes while
+# xdotool looks through the windows makes it fail with BadWindow; it is
+# asked again.
 focus_window() {
-    local id
-    id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1)
-    xdotool windowfocus --sync "$id"
+    local id=""
+    for _ in 1 2 3; do
+        id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+        [ -n "$id" ] && timeout 10 xdotool windowfocus --sync "$id" 2>/dev/null && break
+        id=""
+    done
+    [ -n "$id" ] || fail "no window \"$1\" to focus"
     echo "$id"
 }
 
