@@ -118,21 +118,6 @@ std::string HeadroomHint(Headroom headroom)
     }
 }
 
-std::string SeriesName(ESeries series)
-{
-    switch (series) {
-    case ESeries::E12:
-        return "E12";
-    case ESeries::E24:
-        return "E24";
-    case ESeries::E48:
-        return "E48";
-    case ESeries::E96:
-        break;
-    }
-    return "E96";
-}
-
 std::string ResultsSummary(const ResultsSummaryInput &input)
 {
     std::string text = "LED series resistor\n";

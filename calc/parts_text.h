@@ -46,9 +46,6 @@ std::string SmdText(double standardOhms, ESeries series);
 // A plain sentence for a drop with no or little headroom; empty otherwise.
 std::string HeadroomHint(Headroom headroom);
 
-// The series' name, "E12" ... "E96".
-std::string SeriesName(ESeries series);
-
 // What the Copy Results button puts on the clipboard.
 struct ResultsSummaryInput {
     std::string sourceVolts; // the texts as the boxes show them

@@ -27,6 +27,26 @@ constexpr std::array<int, 96> kE96{
 // 220.00000000000003); within this fraction a value counts as standard.
 constexpr double kBinaryNoise = 1e-9;
 
+// What sets each series apart, in the order of ESeries.
+struct SeriesFacts {
+    const char *name;
+    std::span<const int> digits;
+    int significantDigits;
+    double tolerance;
+    const char *toleranceColour;
+};
+constexpr std::array<SeriesFacts, 4> kSeriesFacts{{
+    {"E12", kE12, 2, 0.10, "silver"},
+    {"E24", kE24, 2, 0.05, "gold"},
+    {"E48", kE48, 3, 0.02, "red"},
+    {"E96", kE96, 3, 0.01, "brown"},
+}};
+
+const SeriesFacts &FactsOf(ESeries series)
+{
+    return kSeriesFacts.at(static_cast<std::size_t>(series));
+}
+
 constexpr std::array<const char *, 10> kDigitColours{"black", "brown", "red",    "orange", "yellow",
                                                      "green", "blue",  "violet", "grey",   "white"};
 
@@ -69,56 +89,26 @@ const char *MultiplierColour(int exponent)
     return kDigitColours.at(static_cast<std::size_t>(exponent));
 }
 
-const char *ToleranceColour(ESeries series)
-{
-    switch (series) {
-    case ESeries::E12:
-        return "silver";
-    case ESeries::E24:
-        return "gold";
-    case ESeries::E48:
-        return "red";
-    case ESeries::E96:
-        break;
-    }
-    return "brown";
-}
-
 } // namespace
+
+std::string SeriesName(ESeries series)
+{
+    return FactsOf(series).name;
+}
 
 std::span<const int> SeriesDigits(ESeries series)
 {
-    switch (series) {
-    case ESeries::E12:
-        return kE12;
-    case ESeries::E24:
-        return kE24;
-    case ESeries::E48:
-        return kE48;
-    case ESeries::E96:
-        break;
-    }
-    return kE96;
+    return FactsOf(series).digits;
 }
 
 int SignificantDigits(ESeries series)
 {
-    return series == ESeries::E12 || series == ESeries::E24 ? 2 : 3;
+    return FactsOf(series).significantDigits;
 }
 
 double Tolerance(ESeries series)
 {
-    switch (series) {
-    case ESeries::E12:
-        return 0.10;
-    case ESeries::E24:
-        return 0.05;
-    case ESeries::E48:
-        return 0.02;
-    case ESeries::E96:
-        break;
-    }
-    return 0.01;
+    return FactsOf(series).tolerance;
 }
 
 SignificantFigures SplitStandardValue(double standardOhms, int significantDigits)
@@ -166,7 +156,7 @@ std::vector<std::string> ColourBands(double standardOhms, ESeries series)
         remaining %= divisor;
     }
     bands.emplace_back(MultiplierColour(figures.exponent));
-    bands.emplace_back(ToleranceColour(series));
+    bands.emplace_back(FactsOf(series).toleranceColour);
     return bands;
 }
 

@@ -16,6 +16,9 @@ enum class ESeries { E12, E24, E48, E96 };
 
 constexpr std::array<ESeries, 4> kAllSeries{ESeries::E12, ESeries::E24, ESeries::E48, ESeries::E96};
 
+// The series' name, "E12" ... "E96".
+std::string SeriesName(ESeries series);
+
 // The series' values in one decade, as their significant digits: two for
 // E12 and E24 (10 ... 82), three for E48 and E96 (100 ... 976).
 std::span<const int> SeriesDigits(ESeries series);

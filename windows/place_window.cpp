@@ -3,7 +3,6 @@
 #include "place_window.h"
 
 #include <QEvent>
-#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>

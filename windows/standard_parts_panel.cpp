@@ -197,6 +197,7 @@ void StandardPartsPanel::ShowPart(const PartAdvice &advice)
         lblCurrentRange->setText(kDash);
         lblRating->setText(kDash);
         picBands->SetBands(std::nullopt);
+        picBands->setAccessibleDescription(QString());
         lblBands->setText(kDash);
         lblSmdCode->setText(kDash);
         return;
@@ -213,23 +214,25 @@ void StandardPartsPanel::ShowPart(const PartAdvice &advice)
     const auto bands = ledcalc::ColourBands(ohms, series);
     picBands->SetBands(bands);
     lblBands->setText(QString::fromStdString(ledcalc::BandsText(bands)));
+    picBands->setAccessibleDescription(lblBands->text());
     lblSmdCode->setText(QString::fromStdString(ledcalc::SmdText(ohms, series)));
 }
 
 void StandardPartsPanel::ShowPower(const PartAdvice &advice)
 {
-    if (!Power(advice)) {
+    const std::optional<ledcalc::CircuitPower> power = Power(advice);
+    if (!power) {
         for (QLabel *label : {lblResistorPower, lblLedPower, lblTotalPower, lblEfficiency}) {
             label->setText(kDash);
         }
         return;
     }
-    const ledcalc::CircuitPower power = *Power(advice);
-    lblResistorPower->setText(WattsText(power.resistorWatts));
-    lblLedPower->setText(WattsText(power.ledWatts));
-    lblTotalPower->setText(WattsText(power.totalWatts));
-    lblEfficiency->setText(power.efficiency ? QString::fromStdString(ledcalc::PercentText(*power.efficiency))
-                                            : QString(kDash));
+    lblResistorPower->setText(WattsText(power->resistorWatts));
+    lblLedPower->setText(WattsText(power->ledWatts));
+    lblTotalPower->setText(WattsText(power->totalWatts));
+    lblEfficiency->setText(power->efficiency
+                               ? QString::fromStdString(ledcalc::PercentText(*power->efficiency))
+                               : QString(kDash));
 }
 
 void StandardPartsPanel::CopyResults()
