@@ -105,6 +105,15 @@ std::string SmdText(double standardOhms, ESeries series)
     return text;
 }
 
+std::string ResultText(const std::string &ohmsText, const PartAdvice &advice)
+{
+    std::string text = ohmsText + " \u03A9 calculated";
+    if (advice.atOrAbove) {
+        text += "; use " + OhmsText(advice.atOrAbove->ohms);
+    }
+    return text;
+}
+
 std::string HeadroomHint(Headroom headroom)
 {
     switch (headroom) {

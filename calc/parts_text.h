@@ -43,6 +43,11 @@ std::string BandsText(const std::vector<std::string> &bands);
 // "221" in E12 and E24; "1960, EIA-96: 29A" in E48 and E96.
 std::string SmdText(double standardOhms, ESeries series);
 
+// The result in one line: "193 Ω calculated; use 220 Ω", from the
+// resistance box's text and the advice; "193 Ω calculated" alone where no
+// standard part fits.
+std::string ResultText(const std::string &ohmsText, const PartAdvice &advice);
+
 // A plain sentence for a drop with no or little headroom; empty otherwise.
 std::string HeadroomHint(Headroom headroom);
 

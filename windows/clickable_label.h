@@ -1,4 +1,5 @@
-// A label that reports a mouse click: a press and a release inside it.
+// A label that reports a click: a press and a release inside it, or, when
+// it takes the keyboard focus, Space or Enter.
 #pragma once
 
 #include <QLabel>
@@ -14,6 +15,7 @@ signals:
     void clicked();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 

@@ -4,12 +4,12 @@
 void ClickableLineEdit::mousePressEvent(QMouseEvent *event)
 {
     tracker_.Press(*event);
-    QLineEdit::mousePressEvent(event);
+    ValueBox::mousePressEvent(event);
 }
 
 void ClickableLineEdit::mouseReleaseEvent(QMouseEvent *event)
 {
-    QLineEdit::mouseReleaseEvent(event);
+    ValueBox::mouseReleaseEvent(event);
     if (tracker_.Release(*event, rect())) {
         emit clicked();
     }

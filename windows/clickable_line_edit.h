@@ -2,14 +2,13 @@
 // Keyboard focus alone raises nothing, so tabbing through starts no step.
 #pragma once
 
-#include <QLineEdit>
-
 #include "click_tracker.h"
+#include "value_box.h"
 
-class ClickableLineEdit : public QLineEdit {
+class ClickableLineEdit : public ValueBox {
     Q_OBJECT
 public:
-    using QLineEdit::QLineEdit;
+    using ValueBox::ValueBox;
 
 signals:
     void clicked();

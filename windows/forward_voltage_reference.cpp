@@ -8,7 +8,7 @@
 
 #include "led_forward_voltages.h"
 #include "parts_text.h"
-#include "readable_label.h"
+#include "readable_figure.h"
 
 ForwardVoltageReference::ForwardVoltageReference(QWidget *parent)
     : QGroupBox(tr("Typical LED Forward Voltages"), parent)
@@ -32,13 +32,14 @@ ForwardVoltageReference::ForwardVoltageReference(QWidget *parent)
     int row = 0;
     for (const auto &range : ledcalc::kTypicalForwardVoltages) {
         auto *colour = new QLabel(tr(range.colour), this);
-        auto *volts = new QLabel(
-            QString::fromStdString(ledcalc::VoltageRangeText(range.lowVolts, range.highVolts)), this);
+        auto *volts = new QLabel(this);
+        ShowFigure(*volts,
+                   QString::fromStdString(ledcalc::VoltageRangeText(range.lowVolts, range.highVolts)));
         volts->setObjectName(QStringLiteral("lblForwardVoltage%1").arg(row));
         // The colour names the range for a screen reader, as a form's label
         // names its field.
         colour->setBuddy(volts);
-        LetScreenReadersTabTo(*volts);
+        ranges_.append(volts);
         ++row;
         grid->addWidget(colour, row, 0);
         grid->addWidget(volts, row, 1);

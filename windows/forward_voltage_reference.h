@@ -9,4 +9,11 @@ class ForwardVoltageReference : public QGroupBox {
     Q_OBJECT
 public:
     explicit ForwardVoltageReference(QWidget *parent = nullptr);
+
+    // The ranges in their tab order, for the window's; they take the focus
+    // only while a screen reader is active.
+    [[nodiscard]] const QList<QWidget *> &TabOrder() const { return ranges_; }
+
+private:
+    QList<QWidget *> ranges_;
 };

@@ -3,11 +3,12 @@
 
 #include <array>
 
+#include "accessible_widgets.h"
 #include "control_design.h"
 #include "design_font.h"
 #include "place_window.h"
 #include "qt_calc_services.h"
-#include "readable_label.h"
+#include "screen_reader_tab_stops.h"
 #include "twips.h"
 
 const char *const frmCopyRight::kRightsNotice =
@@ -49,6 +50,7 @@ Widget *MakeControl(QWidget *window, const char *name, const QString &text, cons
 
 frmCopyRight::frmCopyRight(QtCalcServices &services, QWidget *parent) : QWidget(parent), services_(services)
 {
+    InstallAccessibleWidgets();
     setObjectName(QStringLiteral("frmCopyRight"));
     setWindowTitle(tr("Citations and Rights"));
     setFont(DesignFont(8));
@@ -88,7 +90,8 @@ void frmCopyRight::CreateControls()
     lblCopyRight->setWordWrap(true);
     lblCopyRight->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblCopyRight->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    LetScreenReadersTabTo(*lblCopyRight);
+    new ScreenReaderTabStops(this, {lblCopyRight},
+                             {cmdexit, lblCopyRight, optCopyRight, optCredits, Option1, cmdDone});
 }
 
 void frmCopyRight::Load()
@@ -100,6 +103,9 @@ void frmCopyRight::Load()
 void frmCopyRight::ShowNotice(const char *notice)
 {
     lblCopyRight->setText(tr(notice));
+    // The window's description carries the notice, so that a screen reader
+    // speaks it as the window opens while the focus stays on Exit Program.
+    setAccessibleDescription(lblCopyRight->text());
     // The notice keeps its width and grows downward to fit its text.
     lblCopyRight->resize(lblCopyRight->width(), lblCopyRight->heightForWidth(lblCopyRight->width()));
 }

@@ -2,6 +2,9 @@
 // load, and the clicks that start the calculation's steps.
 #include "frm_ohmette.h"
 
+#include <QShortcut>
+
+#include "accessible_widgets.h"
 #include "circuit_picture.h"
 #include "clickable_label.h"
 #include "clickable_line_edit.h"
@@ -13,8 +16,10 @@
 #include "message_text.h"
 #include "place_window.h"
 #include "qt_calc_services.h"
+#include "screen_reader_tab_stops.h"
 #include "standard_parts_panel.h"
 #include "twips.h"
+#include "value_box.h"
 
 const char *const frmOhmette::kCaption = "LED Resistor Calculator 1.0";
 
@@ -59,6 +64,7 @@ QLabel *MakeLabel(QWidget *window, const char *name, const QString &text)
 frmOhmette::frmOhmette(QtCalcServices &services, QWidget *parent)
     : QWidget(parent), services_(services), chain_(services)
 {
+    InstallAccessibleWidgets();
     setObjectName(QStringLiteral("frmOhmette"));
     setWindowTitle(QString::fromLatin1(kCaption));
     setFont(DesignFont(8));
@@ -79,7 +85,7 @@ frmOhmette::~frmOhmette()
 
 void frmOhmette::CreateControls()
 {
-    txtResistorWatts = MakeValueBox<QLineEdit>(this, "txtResistorWatts", tr("Resistor Wattage"));
+    txtResistorWatts = MakeValueBox<ValueBox>(this, "txtResistorWatts", tr("Resistor Wattage"));
 
     txtAbout = MakeControl<QPlainTextEdit>(this, "txtAbout", tr("About this program"));
     txtAbout->setPlainText(NormaliseLineBreaks(QString::fromLatin1(kAbout)));
@@ -110,7 +116,7 @@ void frmOhmette::CreateControls()
     lblCopyRight->setText(QStringLiteral("\u00A9"));
     lblCopyRight->setFont(DesignFont(24));
     lblCopyRight->setCursor(Qt::PointingHandCursor);
-    lblCopyRight->setToolTip(tr("Citations and Rights"));
+    lblCopyRight->setToolTip(tr("Citations and Rights (Alt+R)"));
 
     lblOhms = MakeLabel(this, "lblOhms", tr("Ohms"));
     lblCurrent = MakeLabel(this, "lblCurrent", tr("Current (Amps)"));
@@ -136,6 +142,10 @@ void frmOhmette::ConnectEvents()
     connect(txtOhms, &ClickableLineEdit::clicked, this, &frmOhmette::txtOhms_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmOhmette::cmdExit_Click);
     connect(lblCopyRight, &ClickableLabel::clicked, this, &frmOhmette::lblCopyRight_Click);
+    // The copyright sign's keyboard path: an access key for everyone, and a
+    // tab stop (Space or Enter) while a screen reader is active.
+    auto *rightsKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_R), this);
+    connect(rightsKey, &QShortcut::activated, this, &frmOhmette::lblCopyRight_Click);
 }
 
 void frmOhmette::CreatePartsPanel()
@@ -145,12 +155,18 @@ void frmOhmette::CreatePartsPanel()
     forwardVoltages_ = new ForwardVoltageReference(this);
     forwardVoltages_->setGeometry(
         TwipRect(kForwardVoltagesLeft, kForwardVoltagesTop, kForwardVoltagesWidth, kForwardVoltagesHeight));
-    // After the designed controls: the panel's own.
-    QWidget *previous = txtResistorWatts;
-    for (QWidget *control : partsPanel_->TabOrder()) {
-        QWidget::setTabOrder(previous, control);
-        previous = control;
-    }
+    // After the designed controls the panel's own, then the table's; the
+    // copyright sign, the figures and the table's ranges join while a
+    // screen reader is active, the sign at its designed place.
+    const QList<QWidget *> chain =
+        QList<QWidget *>{cmdExit, txtSourceVoltage, txtLoadVoltage, txtVoltDrop,     txtCurrent,
+                         txtOhms, txtAbout,         lblCopyRight,   txtResistorWatts} +
+        partsPanel_->TabOrder() + forwardVoltages_->TabOrder();
+    LinkTabChain(chain);
+    new ScreenReaderTabStops(this,
+                             QList<QWidget *>{lblCopyRight} + partsPanel_->ScreenReaderStops() +
+                                 forwardVoltages_->TabOrder(),
+                             chain);
 
     // The keyboard's way into the chain: the same step a click on the
     // source-voltage box starts.
@@ -162,6 +178,14 @@ void frmOhmette::CreatePartsPanel()
                                   txtLoadVoltage->text().toStdString(), txtVoltDrop->text().toStdString(),
                                   txtCurrent->text().toStdString(), txtOhms->text().toStdString(),
                                   txtResistorWatts->text().toStdString()});
+        // The focus goes to the answer, so that a stray Space no longer
+        // lands on Exit Program: for a screen reader to the result line,
+        // which it speaks with its label (a box whose text is written just
+        // as it takes the focus is read without its label); otherwise to the
+        // resistance box, where a focus by keyboard neither opens a prompt
+        // nor selects.
+        QWidget *answer = partsPanel_->AnswerFocus();
+        (answer != nullptr ? answer : txtOhms)->setFocus(Qt::OtherFocusReason);
     };
 }
 

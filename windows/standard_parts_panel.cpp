@@ -11,8 +11,10 @@
 #include "circuit_power.h"
 #include "number_text.h"
 #include "parts_text.h"
-#include "readable_label.h"
+#include "readable_figure.h"
 #include "resistor_bands_view.h"
+#include "spoken_combo_box.h"
+#include "spoken_note.h"
 
 using ledcalc::ESeries;
 using ledcalc::PartAdvice;
@@ -21,15 +23,17 @@ namespace {
 
 constexpr QLatin1String kDash("-");
 
-// A label that shows a value. It has no accessible name of its own, so a
-// screen reader reads the value; the form label beside it names its role.
+// How long the note that the results were copied stays.
+constexpr int kCopiedNoteMilliseconds = 4000;
+
+// A label that shows a value; the form label beside it names its role.
 QLabel *MakeValueLabel(QWidget *parent, const char *name)
 {
-    auto *label = new QLabel(kDash, parent);
+    auto *label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    LetScreenReadersTabTo(*label);
+    ShowFigure(*label, kDash);
     return label;
 }
 
@@ -68,14 +72,21 @@ void StandardPartsPanel::CreateControls()
     cmdNewCalculation->setToolTip(tr("Asks for the source voltage, the LED voltage and the current, "
                                      "as a click on the source-voltage box does"));
 
-    cboSeries = new QComboBox(this);
+    cboSeries = new SpokenComboBox(this);
     cboSeries->setObjectName(QStringLiteral("cboSeries"));
     for (const ESeries series : ledcalc::kAllSeries) {
-        cboSeries->addItem(QString::fromStdString(ledcalc::SeriesName(series)), static_cast<int>(series));
+        const QString name = QString::fromStdString(ledcalc::SeriesName(series));
+        cboSeries->addItem(name, static_cast<int>(series));
+        // A screen reader hears the tolerance with the series' name.
+        const std::string spoken =
+            ledcalc::SeriesName(series) + ", " + ledcalc::SpokenText(ledcalc::ToleranceText(series));
+        cboSeries->setItemData(cboSeries->count() - 1, QString::fromStdString(spoken),
+                               Qt::AccessibleTextRole);
     }
     lblTolerance = MakeValueLabel(this, "lblTolerance");
     lblTolerance->setWordWrap(false);
 
+    lblResult = MakeValueLabel(this, "lblResult");
     lblRecommended = MakeValueLabel(this, "lblRecommended");
     lblCurrentRange = MakeValueLabel(this, "lblCurrentRange");
     lblBelow = MakeValueLabel(this, "lblBelow");
@@ -94,6 +105,8 @@ void StandardPartsPanel::CreateControls()
     cmdCopyResults = new QPushButton(tr("&Copy Results"), this);
     cmdCopyResults->setObjectName(QStringLiteral("cmdCopyResults"));
     cmdCopyResults->setAutoDefault(true);
+    lblCopied = new SpokenNote(this);
+    lblCopied->setObjectName(QStringLiteral("lblCopied"));
 }
 
 void StandardPartsPanel::LayOutControls()
@@ -105,6 +118,7 @@ void StandardPartsPanel::LayOutControls()
     auto *form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignLeft);
     form->setVerticalSpacing(4);
+    form->addRow(tr("Result:"), lblResult);
     form->addRow(tr("&Series:"), seriesRow);
     form->addRow(tr("Recommended:"), lblRecommended);
     form->addRow(tr("Current range:"), lblCurrentRange);
@@ -118,7 +132,7 @@ void StandardPartsPanel::LayOutControls()
     form->addRow(tr("Total power:"), lblTotalPower);
     form->addRow(tr("Efficiency:"), lblEfficiency);
     // The series row's label names the combo box, and the tolerance beside it.
-    if (auto *seriesLabel = qobject_cast<QLabel *>(form->itemAt(0, QFormLayout::LabelRole)->widget())) {
+    if (auto *seriesLabel = qobject_cast<QLabel *>(form->itemAt(1, QFormLayout::LabelRole)->widget())) {
         seriesLabel->setBuddy(cboSeries);
     }
     lblTolerance->setAccessibleDescription(tr("Tolerance"));
@@ -126,6 +140,7 @@ void StandardPartsPanel::LayOutControls()
     auto *buttonRow = new QHBoxLayout;
     buttonRow->addWidget(cmdNewCalculation);
     buttonRow->addStretch();
+    buttonRow->addWidget(lblCopied);
     buttonRow->addWidget(cmdCopyResults);
 
     auto *layout = new QVBoxLayout(this);
@@ -139,6 +154,11 @@ void StandardPartsPanel::ShowResults(const ResultsTexts &results)
 {
     results_ = results;
     Refresh();
+}
+
+QWidget *StandardPartsPanel::AnswerFocus() const
+{
+    return (lblResult->focusPolicy() & Qt::TabFocus) != 0 ? lblResult : nullptr;
 }
 
 ESeries StandardPartsPanel::Series() const
@@ -170,52 +190,58 @@ std::optional<ledcalc::CircuitPower> StandardPartsPanel::Power(const PartAdvice 
 void StandardPartsPanel::Refresh()
 {
     const PartAdvice advice = Advice();
-    lblTolerance->setText(QString::fromStdString(ledcalc::ToleranceText(Series())));
+    ShowFigure(*lblTolerance, QString::fromStdString(ledcalc::ToleranceText(Series())));
     ShowPart(advice);
     ShowPower(advice);
-    lblHint->setText(QString::fromStdString(ledcalc::HeadroomHint(advice.headroom)));
+    // An empty hint is hidden: an empty label would borrow the group's
+    // title as its name and read as a phantom line.
+    const QString hint = QString::fromStdString(ledcalc::HeadroomHint(advice.headroom));
+    ShowFigure(*lblHint, hint);
+    lblHint->setVisible(!hint.isEmpty());
     cmdCopyResults->setEnabled(results_.has_value());
 }
 
 void StandardPartsPanel::ShowPart(const PartAdvice &advice)
 {
     const ESeries series = Series();
+    ShowFigure(*lblResult, results_ ? QString::fromStdString(ledcalc::ResultText(results_->ohms, advice))
+                                    : QString(kDash));
     QString recommended = PartText(advice.atOrAbove);
     if (advice.aboveRange) {
         recommended = tr("none: %1 is above 10 M\u03A9, the top of the series")
                           .arg(QString::fromStdString(ledcalc::OhmsText(advice.ohms)));
     }
-    lblRecommended->setText(recommended);
+    ShowFigure(*lblRecommended, recommended);
     QString below = PartText(advice.below);
     if (advice.belowRange) {
         below = tr("none: %1 is below 1 \u03A9, the bottom of the series")
                     .arg(QString::fromStdString(ledcalc::OhmsText(advice.ohms)));
     }
-    lblBelow->setText(below);
+    ShowFigure(*lblBelow, below);
 
     if (!advice.atOrAbove) {
-        lblCurrentRange->setText(kDash);
-        lblRating->setText(kDash);
+        for (QLabel *label : {lblCurrentRange, lblRating, lblBands, lblSmdCode}) {
+            ShowFigure(*label, kDash);
+        }
         picBands->SetBands(std::nullopt);
         picBands->setAccessibleDescription(QString());
-        lblBands->setText(kDash);
-        lblSmdCode->setText(kDash);
         return;
     }
     const double ohms = advice.atOrAbove->ohms;
-    lblCurrentRange->setText(QString::fromStdString(ledcalc::CurrentRangeText(*advice.currentRange, series)));
+    ShowFigure(*lblCurrentRange,
+               QString::fromStdString(ledcalc::CurrentRangeText(*advice.currentRange, series)));
     if (advice.rating) {
-        lblRating->setText(
-            tr("%1 (2x margin)").arg(QString::fromStdString(ledcalc::RatingText(*advice.rating))));
+        ShowFigure(*lblRating,
+                   tr("%1 (2x margin)").arg(QString::fromStdString(ledcalc::RatingText(*advice.rating))));
     } else {
-        lblRating->setText(tr("no single common resistor fits: it would dissipate %1")
-                               .arg(WattsText(advice.atOrAbove->watts)));
+        ShowFigure(*lblRating, tr("no single common resistor fits: it would dissipate %1")
+                                   .arg(WattsText(advice.atOrAbove->watts)));
     }
     const auto bands = ledcalc::ColourBands(ohms, series);
     picBands->SetBands(bands);
-    lblBands->setText(QString::fromStdString(ledcalc::BandsText(bands)));
+    ShowFigure(*lblBands, QString::fromStdString(ledcalc::BandsText(bands)));
     picBands->setAccessibleDescription(lblBands->text());
-    lblSmdCode->setText(QString::fromStdString(ledcalc::SmdText(ohms, series)));
+    ShowFigure(*lblSmdCode, QString::fromStdString(ledcalc::SmdText(ohms, series)));
 }
 
 void StandardPartsPanel::ShowPower(const PartAdvice &advice)
@@ -223,16 +249,16 @@ void StandardPartsPanel::ShowPower(const PartAdvice &advice)
     const std::optional<ledcalc::CircuitPower> power = Power(advice);
     if (!power) {
         for (QLabel *label : {lblResistorPower, lblLedPower, lblTotalPower, lblEfficiency}) {
-            label->setText(kDash);
+            ShowFigure(*label, kDash);
         }
         return;
     }
-    lblResistorPower->setText(WattsText(power->resistorWatts));
-    lblLedPower->setText(WattsText(power->ledWatts));
-    lblTotalPower->setText(WattsText(power->totalWatts));
-    lblEfficiency->setText(power->efficiency
-                               ? QString::fromStdString(ledcalc::PercentText(*power->efficiency))
-                               : QString(kDash));
+    ShowFigure(*lblResistorPower, WattsText(power->resistorWatts));
+    ShowFigure(*lblLedPower, WattsText(power->ledWatts));
+    ShowFigure(*lblTotalPower, WattsText(power->totalWatts));
+    ShowFigure(*lblEfficiency, power->efficiency
+                                   ? QString::fromStdString(ledcalc::PercentText(*power->efficiency))
+                                   : QString(kDash));
 }
 
 void StandardPartsPanel::CopyResults()
@@ -251,4 +277,5 @@ void StandardPartsPanel::CopyResults()
                                                advice,
                                                Power(advice)};
     QGuiApplication::clipboard()->setText(QString::fromStdString(ledcalc::ResultsSummary(summary)));
+    lblCopied->ShowFor(tr("Copied"), kCopiedNoteMilliseconds);
 }

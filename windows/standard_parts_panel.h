@@ -15,9 +15,12 @@
 #include <QPushButton>
 
 #include "circuit_power.h"
+#include "spoken_combo_box.h"
 #include "standard_parts.h"
 
 class ResistorBandsView;
+
+class SpokenNote;
 
 class StandardPartsPanel : public QGroupBox {
     Q_OBJECT
@@ -36,9 +39,27 @@ public:
 
     void ShowResults(const ResultsTexts &results);
 
-    // The panel's own focusable controls in their tab order, for the
-    // window's.
-    [[nodiscard]] QList<QWidget *> TabOrder() const { return {cmdNewCalculation, cboSeries, cmdCopyResults}; }
+    // The panel's own controls in their tab order, for the window's: the
+    // buttons and the series box, and between them the figures, which take
+    // the focus only while a screen reader is active.
+    [[nodiscard]] QList<QWidget *> TabOrder() const
+    {
+        return {cmdNewCalculation, lblResult,     cboSeries,     lblRecommended, lblCurrentRange,
+                lblBelow,          lblRating,     lblBands,      lblSmdCode,     lblResistorPower,
+                lblLedPower,       lblTotalPower, lblEfficiency, lblHint,        cmdCopyResults};
+    }
+
+    // The figures, which take the focus only while a screen reader is active.
+    [[nodiscard]] QList<QWidget *> ScreenReaderStops() const
+    {
+        return {lblResult,  lblRecommended,   lblCurrentRange, lblBelow,      lblRating,     lblBands,
+                lblSmdCode, lblResistorPower, lblLedPower,     lblTotalPower, lblEfficiency, lblHint};
+    }
+
+    // Where the focus goes after a calculation while a screen reader is
+    // active: the result line, spoken as "Result: 193 ohms calculated; use
+    // 220 ohms". None while no reader is active.
+    [[nodiscard]] QWidget *AnswerFocus() const;
 
 signals:
     // The user asks, from the keyboard or the mouse, for a calculation from
@@ -57,8 +78,9 @@ private:
     void CopyResults();
 
     QPushButton *cmdNewCalculation = nullptr;
-    QComboBox *cboSeries = nullptr;
+    SpokenComboBox *cboSeries = nullptr;
     QLabel *lblTolerance = nullptr;
+    QLabel *lblResult = nullptr;
     QLabel *lblRecommended = nullptr;
     QLabel *lblCurrentRange = nullptr;
     QLabel *lblBelow = nullptr;
@@ -72,6 +94,7 @@ private:
     QLabel *lblEfficiency = nullptr;
     QLabel *lblHint = nullptr;
     QPushButton *cmdCopyResults = nullptr;
+    SpokenNote *lblCopied = nullptr;
 
     std::optional<ResultsTexts> results_;
 };

@@ -52,7 +52,7 @@ void FrmOhmetteTest::controlsAreWhereTheDesignPutsThem_data()
     QTest::addColumn<QString>("accessibleName");
 
     QTest::newRow("wattage box") << "txtResistorWatts"
-                                 << "QLineEdit" << QRect(368, 320, 100, 25) << ""
+                                 << "ValueBox" << QRect(368, 320, 100, 25) << ""
                                  << "Resistor Wattage";
     QTest::newRow("about text")
         << "txtAbout"

@@ -12,6 +12,7 @@
 
 #include "frm_copy_right.h"
 #include "frm_ohmette.h"
+#include "spoken_text.h"
 #include "window_test_support.h"
 
 class StandardPartsPanelTest : public QObject {
@@ -192,14 +193,15 @@ void StandardPartsPanelTest::screenReadersGetEveryShownValue()
         if (!label->isVisible() || label->text().isEmpty()) {
             continue;
         }
-        QCOMPARE(ReaderName(label),
-                 QString(label->text()).remove(QLatin1Char('&'))); // "&Series:" reads "Series:"
+        // "&Series:" reads "Series:", "42 %" reads "42 percent".
+        const QString text = QString(label->text()).remove(QLatin1Char('&'));
+        QCOMPARE(ReaderName(label), QString::fromStdString(ledcalc::SpokenText(text.toStdString())));
         ++shown;
     }
     QVERIFY(shown > 12); // the form labels and every value beside them
     QCOMPARE(ReaderName(Control(window, "lblRecommended")),
-             QStringLiteral("196 \u03A9  (14.8 mA, 0.0429 W)"));
-    QCOMPARE(ReaderName(Control(window, "lblEfficiency")), QStringLiteral("42 %"));
+             QStringLiteral("196 ohms  (14.8 milliamperes, 0.0429 watts)"));
+    QCOMPARE(ReaderName(Control(window, "lblEfficiency")), QStringLiteral("42 percent"));
 
     // Each value is labelled by the form label beside it.
     QAccessibleInterface *efficiency =
@@ -233,7 +235,7 @@ void StandardPartsPanelTest::forwardVoltageTableOnlyInforms()
     window.show();
     auto *red = Control<QLabel>(window, "lblForwardVoltage1");
     QCOMPARE(red->text(), QStringLiteral("1.8-2.2 V"));
-    QCOMPARE(ReaderName(red), QStringLiteral("1.8-2.2 V"));
+    QCOMPARE(ReaderName(red), QStringLiteral("1.8 to 2.2 volts"));
     // The colour beside the range is its label for a screen reader.
     const auto labelledBy = QAccessible::queryAccessibleInterface(red)->relations(QAccessible::Label);
     QVERIFY(!labelledBy.isEmpty());

@@ -1,0 +1,16 @@
+// The words a screen reader should say for a figure the window shows with
+// unit symbols: "220 Ω" is spoken "220 ohms", "13.2 mA" "13.2 milliamperes".
+// Speech synthesisers read "Ω" as "omega" and "mA" letter by letter.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ledcalc {
+
+// The text with each unit symbol after a number, "±" and "%" written out as
+// words and a range's "-" as "to"; everything else is left as it stands. A lone "-", the panel's mark
+// for no figure, is spoken "none".
+std::string SpokenText(std::string_view shown);
+
+} // namespace ledcalc

@@ -1,0 +1,17 @@
+// A label that shows a figure ("220 Ω  (13.2 mA, 0.0382 W)") hands a screen
+// reader the same figure with its units as words ("220 ohms (13.2
+// milliamperes, ...)"): synthesisers read "Ω" as "omega". The spoken name
+// changes with the text, so the reader always gets what is shown.
+#pragma once
+
+#include <string>
+
+#include <QLabel>
+
+#include "spoken_text.h"
+
+inline void ShowFigure(QLabel &label, const QString &text)
+{
+    label.setText(text);
+    label.setAccessibleName(QString::fromStdString(ledcalc::SpokenText(text.toStdString())));
+}
