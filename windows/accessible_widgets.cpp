@@ -4,7 +4,7 @@
 #include "accessible_widgets.h"
 
 #include <QAccessibleWidget>
-#include <QTimer>
+#include <QMetaObject>
 
 #include "clickable_label.h"
 #include "clickable_line_edit.h"
@@ -15,14 +15,9 @@ namespace {
 
 // A click a tool asks for runs once the tool's request has been answered:
 // the click may open a modal prompt, which must not hold up the reply.
-template <typename Clickable> void ClickSoon(Clickable *widget)
+void ClickSoon(QWidget *widget)
 {
-    // Qt owns the timer's slot object and deletes it once it has run.
-    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
-    QTimer::singleShot(0, widget, [widget] {
-        widget->setFocus(Qt::MouseFocusReason);
-        emit widget->clicked();
-    });
+    QMetaObject::invokeMethod(widget, "clickByTool", Qt::QueuedConnection);
 }
 
 // A value box: editable text whose content a screen reader reads through

@@ -11,6 +11,13 @@ class ClickableLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
+    // What a click does, for an assistive tool's Press action.
+    Q_INVOKABLE void clickByTool()
+    {
+        setFocus(Qt::MouseFocusReason);
+        emit clicked();
+    }
+
 signals:
     void clicked();
 

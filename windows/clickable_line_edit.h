@@ -10,6 +10,13 @@ class ClickableLineEdit : public ValueBox {
 public:
     using ValueBox::ValueBox;
 
+    // What a click does, for an assistive tool's Press action.
+    Q_INVOKABLE void clickByTool()
+    {
+        setFocus(Qt::MouseFocusReason);
+        emit clicked();
+    }
+
 signals:
     void clicked();
 
