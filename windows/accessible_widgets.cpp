@@ -113,8 +113,8 @@ private:
     [[nodiscard]] ClickableLineEdit *Edit() const { return static_cast<ClickableLineEdit *>(widget()); }
 };
 
-// The copyright sign: a button to a screen reader, named by its tooltip's
-// window, pressed as a click.
+// The copyright sign: a button to a screen reader, described by its
+// tooltip, pressed as a click.
 class AccessibleClickableLabel : public QAccessibleWidget {
 public:
     explicit AccessibleClickableLabel(ClickableLabel *label) : QAccessibleWidget(label, QAccessible::Button)

@@ -4,8 +4,6 @@
 // changes with the text, so the reader always gets what is shown.
 #pragma once
 
-#include <string>
-
 #include <QLabel>
 
 #include "spoken_text.h"

@@ -10,16 +10,23 @@ SpokenComboBox::SpokenComboBox(QWidget *parent) : QComboBox(parent)
 
 QString SpokenComboBox::SpokenChoice() const
 {
-    const QString spoken = currentData(Qt::AccessibleTextRole).toString();
-    return spoken.isEmpty() ? currentText() : spoken;
+    return SpokenItem(currentIndex());
 }
 
-void SpokenComboBox::ReportChoice()
+QString SpokenComboBox::SpokenItem(int index) const
 {
-    const QString choice = SpokenChoice();
-    if (QAccessible::isActive() && choice != reported_) {
-        QAccessibleTextUpdateEvent event(this, 0, reported_, choice);
+    if (index < 0) {
+        return {};
+    }
+    const QString spoken = itemData(index, Qt::AccessibleTextRole).toString();
+    return spoken.isEmpty() ? itemText(index) : spoken;
+}
+
+void SpokenComboBox::ReportChoice(int index)
+{
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent event(this, 0, SpokenItem(reportedIndex_), SpokenItem(index));
         QAccessible::updateAccessibility(&event);
     }
-    reported_ = choice;
+    reportedIndex_ = index;
 }

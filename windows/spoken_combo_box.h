@@ -17,7 +17,8 @@ public:
     [[nodiscard]] QString SpokenChoice() const;
 
 private:
-    void ReportChoice();
+    [[nodiscard]] QString SpokenItem(int index) const;
+    void ReportChoice(int index);
 
-    QString reported_;
+    int reportedIndex_ = -1; // the choice before the change being reported
 };
