@@ -6,18 +6,10 @@
 #include <cmath>
 
 #include "smd_code.h"
+#include "unit_text.h"
 
 namespace ledcalc {
 namespace {
-
-// A value to three significant digits, without trailing zeros.
-std::string ThreeDigits(double value)
-{
-    std::array<char, 32> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 3);
-    return {buffer.data(), result.ptr};
-}
 
 // A value with one decimal, kept even when it is zero: "2.0".
 std::string OneDecimal(double value)
@@ -32,26 +24,17 @@ std::string OneDecimal(double value)
 
 std::string OhmsText(double ohms)
 {
-    if (ohms >= 1e6) {
-        return ThreeDigits(ohms / 1e6) + " M\u03A9";
-    }
-    if (ohms >= 1e3) {
-        return ThreeDigits(ohms / 1e3) + " k\u03A9";
-    }
-    return ThreeDigits(ohms) + " \u03A9";
+    return UnitText(ohms, kOhmsLadder);
 }
 
 std::string AmpsText(double amps)
 {
-    if (std::abs(amps) < 1) {
-        return ThreeDigits(amps * 1e3) + " mA";
-    }
-    return ThreeDigits(amps) + " A";
+    return UnitText(amps, kAmpsLadder);
 }
 
 std::string WattsText(double watts)
 {
-    return ThreeDigits(watts) + " W";
+    return SignificantText(watts) + " W";
 }
 
 std::string VoltageRangeText(double lowVolts, double highVolts)
@@ -71,10 +54,7 @@ std::string ToleranceText(ESeries series)
 
 std::string CurrentRangeText(const CurrentRange &range, ESeries series)
 {
-    const bool milliamps = std::abs(range.highAmps) < 1;
-    const double scale = milliamps ? 1e3 : 1;
-    return ThreeDigits(range.lowAmps * scale) + "-" + ThreeDigits(range.highAmps * scale) +
-           (milliamps ? " mA (" : " A (") + ToleranceText(series) + ")";
+    return UnitRangeText(range.lowAmps, range.highAmps, kAmpsLadder) + " (" + ToleranceText(series) + ")";
 }
 
 std::string RatingText(double rating)

@@ -13,10 +13,11 @@
 
 namespace ledcalc {
 
-// "4.7 Ω", "220 Ω", "4.7 kΩ", "1 MΩ": three significant digits at most.
+// "4.7 Ω", "220 Ω", "4.7 kΩ", "1 MΩ", "1 GΩ": three significant digits at
+// most, in the unit that shows them from 1 to under 1000.
 std::string OhmsText(double ohms);
 
-// "13.2 mA", "1.5 A".
+// "13.2 mA", "1.5 A", "50 µA", "2 nA", likewise.
 std::string AmpsText(double amps);
 
 // "0.0382 W".
@@ -31,7 +32,7 @@ std::string PercentText(double fraction);
 // "\u00B11 %", "\u00B110 %".
 std::string ToleranceText(ESeries series);
 
-// "14.6-14.9 mA (\u00B11 %)".
+// "14.6-14.9 mA (\u00B11 %)": both ends in the unit of the high end.
 std::string CurrentRangeText(const CurrentRange &range, ESeries series);
 
 // "1/8 W", "1/4 W", "1/2 W", "1 W" ... "10 W".

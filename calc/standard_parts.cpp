@@ -23,10 +23,6 @@ constexpr std::array<int, 96> kE96{
     422, 432, 442, 453, 464, 475, 487, 499, 511, 523, 536, 549, 562, 576, 590, 604, 619, 634, 649, 665,
     681, 698, 715, 732, 750, 768, 787, 806, 825, 845, 866, 887, 909, 931, 953, 976};
 
-// Results computed from decimals carry a little binary noise (2.2 / 0.01 is
-// 220.00000000000003); within this fraction a value counts as standard.
-constexpr double kBinaryNoise = 1e-9;
-
 // What sets each series apart, in the order of ESeries.
 struct SeriesFacts {
     const char *name;
@@ -59,20 +55,6 @@ double ScaleByPowerOfTen(double value, int exponent)
     return exponent < 0 ? value / power : value * power;
 }
 
-// Every standard value from 1 ohm to 10 megohms, ascending.
-std::vector<double> StandardValues(ESeries series)
-{
-    const int firstExponent = 1 - SignificantDigits(series); // 10 x 10^-1 or 100 x 10^-2 is 1 ohm
-    std::vector<double> values;
-    for (int exponent = firstExponent; exponent < firstExponent + 7; ++exponent) {
-        for (const int digits : SeriesDigits(series)) {
-            values.push_back(ScaleByPowerOfTen(digits, exponent));
-        }
-    }
-    values.push_back(kHighestStandardOhms);
-    return values;
-}
-
 StandardPart PartAt(double ohms, double drop)
 {
     return {ohms, drop / ohms, drop * drop / ohms};
@@ -90,6 +72,19 @@ const char *MultiplierColour(int exponent)
 }
 
 } // namespace
+
+std::vector<double> StandardValues(ESeries series)
+{
+    const int firstExponent = 1 - SignificantDigits(series); // 10 x 10^-1 or 100 x 10^-2 is 1 ohm
+    std::vector<double> values;
+    for (int exponent = firstExponent; exponent < firstExponent + 7; ++exponent) {
+        for (const int digits : SeriesDigits(series)) {
+            values.push_back(ScaleByPowerOfTen(digits, exponent));
+        }
+    }
+    values.push_back(kHighestStandardOhms);
+    return values;
+}
 
 std::string SeriesName(ESeries series)
 {

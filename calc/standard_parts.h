@@ -29,9 +29,16 @@ int SignificantDigits(ESeries series);
 // The parts' tolerance as a fraction: 0.10, 0.05, 0.02, 0.01.
 double Tolerance(ESeries series);
 
+// Results computed from decimals carry a little binary noise (2.2 / 0.01 is
+// 220.00000000000003); within this fraction a value counts as standard.
+constexpr double kBinaryNoise = 1e-9;
+
 // The range the series tables cover here.
 constexpr double kLowestStandardOhms = 1.0;
 constexpr double kHighestStandardOhms = 10e6;
+
+// Every standard value of the series from 1 ohm to 10 megohms, ascending.
+std::vector<double> StandardValues(ESeries series);
 
 // A standard value as its significant digits times a power of ten:
 // 4.75 ohms with three digits is 475 x 10^-2.
