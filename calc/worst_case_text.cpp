@@ -116,6 +116,11 @@ std::string ChipLine(const WorstCase &worst, double ambientCelsius)
 
 } // namespace
 
+std::string RangeChoiceText(std::string_view name, double lowVolts, double highVolts)
+{
+    return std::string(name) + " (" + InputText(lowVolts) + "-" + InputText(highVolts) + " V)";
+}
+
 WorstCaseReport ReportWorstCase(std::optional<double> standardOhms, ESeries series,
                                 const WorstCaseQuestion &question)
 {

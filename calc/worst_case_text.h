@@ -28,6 +28,9 @@ struct WorstCaseReport {
     std::string chip;             // "0805 (1/8 W, 150 V)"
 };
 
+// A choice of range for a list: "USB port (4.75-5.25 V)", "Red (1.8-2.2 V)".
+std::string RangeChoiceText(std::string_view name, double lowVolts, double highVolts);
+
 // The report for the recommended part, none before there is one.
 WorstCaseReport ReportWorstCase(std::optional<double> standardOhms, ESeries series,
                                 const WorstCaseQuestion &question);

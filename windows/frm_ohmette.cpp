@@ -10,14 +10,11 @@
 #include "clickable_line_edit.h"
 #include "design_font.h"
 #include "fit_designed_lines.h"
-#include "forward_voltage_reference.h"
 #include "frm_copy_right.h"
 #include "frm_ohmette_design.h"
 #include "message_text.h"
 #include "place_window.h"
 #include "qt_calc_services.h"
-#include "screen_reader_tab_stops.h"
-#include "standard_parts_panel.h"
 #include "twips.h"
 #include "value_box.h"
 
@@ -71,7 +68,7 @@ frmOhmette::frmOhmette(QtCalcServices &services, QWidget *parent)
     CreateControls();
     ArrangeControls();
     ConnectEvents();
-    CreatePartsPanel();
+    CreateExtras();
     services_.SetValueBoxes(
         {txtSourceVoltage, txtLoadVoltage, txtVoltDrop, txtCurrent, txtOhms, txtResistorWatts});
 }
@@ -148,47 +145,6 @@ void frmOhmette::ConnectEvents()
     connect(rightsKey, &QShortcut::activated, this, &frmOhmette::lblCopyRight_Click);
 }
 
-void frmOhmette::CreatePartsPanel()
-{
-    partsPanel_ = new StandardPartsPanel(this);
-    partsPanel_->setGeometry(TwipRect(kPartsPanelLeft, kPartsPanelTop, kPartsPanelWidth, kPartsPanelHeight));
-    forwardVoltages_ = new ForwardVoltageReference(this);
-    forwardVoltages_->setGeometry(
-        TwipRect(kForwardVoltagesLeft, kForwardVoltagesTop, kForwardVoltagesWidth, kForwardVoltagesHeight));
-    // After the designed controls the panel's own, then the table's; the
-    // copyright sign, the figures and the table's ranges join while a
-    // screen reader is active, the sign at its designed place.
-    const QList<QWidget *> chain =
-        QList<QWidget *>{cmdExit, txtSourceVoltage, txtLoadVoltage, txtVoltDrop,     txtCurrent,
-                         txtOhms, txtAbout,         lblCopyRight,   txtResistorWatts} +
-        partsPanel_->TabOrder() + forwardVoltages_->TabOrder();
-    LinkTabChain(chain);
-    new ScreenReaderTabStops(this,
-                             QList<QWidget *>{lblCopyRight} + partsPanel_->ScreenReaderStops() +
-                                 forwardVoltages_->TabOrder(),
-                             chain);
-
-    // The keyboard's way into the chain: the same step a click on the
-    // source-voltage box starts.
-    connect(partsPanel_, &StandardPartsPanel::newCalculationRequested, this,
-            [this] { chain_.EnterSourceVoltage(); });
-
-    chain_.ResultsShown = [this] {
-        partsPanel_->ShowResults({txtSourceVoltage->text().toStdString(),
-                                  txtLoadVoltage->text().toStdString(), txtVoltDrop->text().toStdString(),
-                                  txtCurrent->text().toStdString(), txtOhms->text().toStdString(),
-                                  txtResistorWatts->text().toStdString()});
-        // The focus goes to the answer, so that a stray Space no longer
-        // lands on Exit Program: for a screen reader to the result line,
-        // which it speaks with its label (a box whose text is written just
-        // as it takes the focus is read without its label); otherwise to the
-        // resistance box, where a focus by keyboard neither opens a prompt
-        // nor selects.
-        QWidget *answer = partsPanel_->AnswerFocus();
-        (answer != nullptr ? answer : txtOhms)->setFocus(Qt::OtherFocusReason);
-    };
-}
-
 void frmOhmette::Load()
 {
     PlaceWindow(*this);
@@ -227,41 +183,4 @@ void frmOhmette::lblCopyRight_Click()
     copyRight_->show();
     copyRight_->raise();
     copyRight_->activateWindow();
-}
-
-QString frmOhmette::Entry() const
-{
-    return QString::fromStdString(chain_.Checker().Entry);
-}
-void frmOhmette::setEntry(const QString &entry)
-{
-    chain_.Checker().Entry = entry.toStdString();
-}
-float frmOhmette::EntryNumber() const
-{
-    return chain_.Checker().EntryNumber;
-}
-void frmOhmette::setEntryNumber(float number)
-{
-    chain_.Checker().EntryNumber = number;
-}
-float frmOhmette::Ohms() const
-{
-    return chain_.Ohms;
-}
-void frmOhmette::setOhms(float ohms)
-{
-    chain_.Ohms = ohms;
-}
-float frmOhmette::ErrorCounter() const
-{
-    return chain_.Checker().ErrorCounter;
-}
-void frmOhmette::setErrorCounter(float count)
-{
-    chain_.Checker().ErrorCounter = count;
-}
-void frmOhmette::Sniff()
-{
-    chain_.Checker().Sniff();
 }

@@ -19,6 +19,8 @@ class ForwardVoltageReference;
 class QtCalcServices;
 class frmCopyRight;
 class StandardPartsPanel;
+class QTabWidget;
+class WorstCaseView;
 
 class frmOhmette : public QWidget {
     Q_OBJECT
@@ -58,7 +60,8 @@ private:
     void CreateControls();
     void ArrangeControls();
     void ConnectEvents();
-    void CreatePartsPanel();
+    void CreateExtras();
+    void ShowTypedDesign();
 
     void txtOhms_Click();
     void cmdExit_Click();
@@ -85,7 +88,9 @@ private:
     QLabel *Label1lblSourceVoltage = nullptr;
 
     // Beyond the design, in the window's extra room to the right and below.
+    QTabWidget *tabAdvice_ = nullptr; // the standard parts and the worst case, one page each
     StandardPartsPanel *partsPanel_ = nullptr;
+    WorstCaseView *worstCase_ = nullptr;
     ForwardVoltageReference *forwardVoltages_ = nullptr;
 
     QPointer<frmCopyRight> copyRight_;

@@ -13,3 +13,15 @@ inline void ShowFigure(QLabel &label, const QString &text)
     label.setText(text);
     label.setAccessibleName(QString::fromStdString(ledcalc::SpokenText(text.toStdString())));
 }
+
+// A label that shows a figure, "-" until there is one; the form label beside
+// it names its role. Selectable, so that a figure can be copied by hand.
+inline QLabel *MakeFigureLabel(QWidget *parent, const char *name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ShowFigure(*label, QStringLiteral("-"));
+    return label;
+}

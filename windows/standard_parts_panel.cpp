@@ -3,17 +3,13 @@
 #include "standard_parts_panel.h"
 
 #include <QClipboard>
-#include <QFormLayout>
 #include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
 #include "circuit_power.h"
 #include "number_text.h"
 #include "parts_text.h"
 #include "readable_figure.h"
 #include "resistor_bands_view.h"
-#include "spoken_combo_box.h"
 #include "spoken_note.h"
 
 using ledcalc::ESeries;
@@ -25,17 +21,6 @@ constexpr QLatin1String kDash("-");
 
 // How long the note that the results were copied stays.
 constexpr int kCopiedNoteMilliseconds = 4000;
-
-// A label that shows a value; the form label beside it names its role.
-QLabel *MakeValueLabel(QWidget *parent, const char *name)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    ShowFigure(*label, kDash);
-    return label;
-}
 
 QString PartText(const std::optional<ledcalc::StandardPart> &part)
 {
@@ -64,92 +49,6 @@ StandardPartsPanel::StandardPartsPanel(QWidget *parent) : QGroupBox(tr("Standard
     Refresh();
 }
 
-void StandardPartsPanel::CreateControls()
-{
-    cmdNewCalculation = new QPushButton(tr("&New calculation..."), this);
-    cmdNewCalculation->setObjectName(QStringLiteral("cmdNewCalculation"));
-    cmdNewCalculation->setAutoDefault(true); // Enter presses it while it has the focus
-    cmdNewCalculation->setToolTip(tr("Asks for the source voltage, the LED voltage and the current, "
-                                     "as a click on the source-voltage box does"));
-
-    cboSeries = new SpokenComboBox(this);
-    cboSeries->setObjectName(QStringLiteral("cboSeries"));
-    for (const ESeries series : ledcalc::kAllSeries) {
-        const QString name = QString::fromStdString(ledcalc::SeriesName(series));
-        cboSeries->addItem(name, static_cast<int>(series));
-        // A screen reader hears the tolerance with the series' name.
-        const std::string spoken =
-            ledcalc::SeriesName(series) + ", " + ledcalc::SpokenText(ledcalc::ToleranceText(series));
-        cboSeries->setItemData(cboSeries->count() - 1, QString::fromStdString(spoken),
-                               Qt::AccessibleTextRole);
-    }
-    lblTolerance = MakeValueLabel(this, "lblTolerance");
-    lblTolerance->setWordWrap(false);
-
-    lblResult = MakeValueLabel(this, "lblResult");
-    lblRecommended = MakeValueLabel(this, "lblRecommended");
-    lblCurrentRange = MakeValueLabel(this, "lblCurrentRange");
-    lblBelow = MakeValueLabel(this, "lblBelow");
-    lblRating = MakeValueLabel(this, "lblRating");
-    picBands = new ResistorBandsView(this);
-    picBands->setObjectName(QStringLiteral("picBands"));
-    lblBands = MakeValueLabel(this, "lblBands");
-    lblSmdCode = MakeValueLabel(this, "lblSmdCode");
-    lblResistorPower = MakeValueLabel(this, "lblResistorPower");
-    lblLedPower = MakeValueLabel(this, "lblLedPower");
-    lblTotalPower = MakeValueLabel(this, "lblTotalPower");
-    lblEfficiency = MakeValueLabel(this, "lblEfficiency");
-    lblHint = MakeValueLabel(this, "lblHint");
-    lblHint->setAccessibleDescription(tr("Hint"));
-
-    cmdCopyResults = new QPushButton(tr("&Copy Results"), this);
-    cmdCopyResults->setObjectName(QStringLiteral("cmdCopyResults"));
-    cmdCopyResults->setAutoDefault(true);
-    lblCopied = new SpokenNote(this);
-    lblCopied->setObjectName(QStringLiteral("lblCopied"));
-}
-
-void StandardPartsPanel::LayOutControls()
-{
-    auto *seriesRow = new QHBoxLayout;
-    seriesRow->addWidget(cboSeries, 1);
-    seriesRow->addWidget(lblTolerance);
-
-    auto *form = new QFormLayout;
-    form->setLabelAlignment(Qt::AlignLeft);
-    form->setVerticalSpacing(4);
-    form->addRow(tr("Result:"), lblResult);
-    form->addRow(tr("&Series:"), seriesRow);
-    form->addRow(tr("Recommended:"), lblRecommended);
-    form->addRow(tr("Current range:"), lblCurrentRange);
-    form->addRow(tr("Next below:"), lblBelow);
-    form->addRow(tr("Rating:"), lblRating);
-    form->addRow(tr("Bands:"), picBands);
-    form->addRow(tr("Colours:"), lblBands);
-    form->addRow(tr("SMD code:"), lblSmdCode);
-    form->addRow(tr("Resistor power:"), lblResistorPower);
-    form->addRow(tr("LED power:"), lblLedPower);
-    form->addRow(tr("Total power:"), lblTotalPower);
-    form->addRow(tr("Efficiency:"), lblEfficiency);
-    // The series row's label names the combo box, and the tolerance beside it.
-    if (auto *seriesLabel = qobject_cast<QLabel *>(form->itemAt(1, QFormLayout::LabelRole)->widget())) {
-        seriesLabel->setBuddy(cboSeries);
-    }
-    lblTolerance->setAccessibleDescription(tr("Tolerance"));
-
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->addWidget(cmdNewCalculation);
-    buttonRow->addStretch();
-    buttonRow->addWidget(lblCopied);
-    buttonRow->addWidget(cmdCopyResults);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(lblHint);
-    layout->addStretch();
-    layout->addLayout(buttonRow);
-}
-
 void StandardPartsPanel::ShowResults(const ResultsTexts &results)
 {
     results_ = results;
@@ -164,6 +63,12 @@ QWidget *StandardPartsPanel::AnswerFocus() const
 ESeries StandardPartsPanel::Series() const
 {
     return static_cast<ESeries>(cboSeries->currentData().toInt());
+}
+
+std::optional<double> StandardPartsPanel::RecommendedOhms() const
+{
+    const PartAdvice advice = Advice();
+    return advice.atOrAbove ? std::optional<double>(advice.atOrAbove->ohms) : std::nullopt;
 }
 
 PartAdvice StandardPartsPanel::Advice() const
@@ -199,6 +104,7 @@ void StandardPartsPanel::Refresh()
     ShowFigure(*lblHint, hint);
     lblHint->setVisible(!hint.isEmpty());
     cmdCopyResults->setEnabled(results_.has_value());
+    emit recommendationChanged();
 }
 
 void StandardPartsPanel::ShowPart(const PartAdvice &advice)
@@ -276,6 +182,12 @@ void StandardPartsPanel::CopyResults()
                                                Series(),
                                                advice,
                                                Power(advice)};
-    QGuiApplication::clipboard()->setText(QString::fromStdString(ledcalc::ResultsSummary(summary)));
+    std::string text = ledcalc::ResultsSummary(summary);
+    if (summaryAddition_) {
+        if (const std::string addition = summaryAddition_(); !addition.empty()) {
+            text += "\n" + addition;
+        }
+    }
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
     lblCopied->ShowFor(tr("Copied"), kCopiedNoteMilliseconds);
 }

@@ -6,8 +6,10 @@
 // calculation from the keyboard and one that copies a summary.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -56,6 +58,14 @@ public:
                 lblSmdCode, lblResistorPower, lblLedPower,     lblTotalPower, lblEfficiency, lblHint};
     }
 
+    // The series chosen, and the part it recommends for the latest results.
+    [[nodiscard]] ledcalc::ESeries Series() const;
+    [[nodiscard]] std::optional<double> RecommendedOhms() const;
+    [[nodiscard]] const std::optional<ResultsTexts> &Results() const { return results_; }
+
+    // A section Copy Results adds after the panel's own, when it gives one.
+    void SetSummaryAddition(std::function<std::string()> addition) { summaryAddition_ = std::move(addition); }
+
     // Where the focus goes after a calculation while a screen reader is
     // active: the result line, spoken as "Result: 193 ohms calculated; use
     // 220 ohms". None while no reader is active.
@@ -66,10 +76,12 @@ signals:
     // the source voltage on.
     void newCalculationRequested();
 
+    // New results or another series: the recommended part may have changed.
+    void recommendationChanged();
+
 private:
     void CreateControls();
     void LayOutControls();
-    [[nodiscard]] ledcalc::ESeries Series() const;
     [[nodiscard]] ledcalc::PartAdvice Advice() const;
     [[nodiscard]] std::optional<ledcalc::CircuitPower> Power(const ledcalc::PartAdvice &advice) const;
     void Refresh();
@@ -97,4 +109,5 @@ private:
     SpokenNote *lblCopied = nullptr;
 
     std::optional<ResultsTexts> results_;
+    std::function<std::string()> summaryAddition_;
 };

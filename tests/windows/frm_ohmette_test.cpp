@@ -172,13 +172,15 @@ void FrmOhmetteTest::tabOrderFollowsTheDesignAndExitHoldsTheFocus()
     do {
         order << widget->objectName();
         widget = widget->nextInFocusChain();
-        while ((widget->focusPolicy() & Qt::TabFocus) == 0) {
+        while ((widget->focusPolicy() & Qt::TabFocus) == 0 || !widget->isVisible()) {
             widget = widget->nextInFocusChain();
         }
     } while (widget->objectName() != QLatin1String("cmdExit"));
+    // The designed chain, then the advice pages' tabs and the shown page's
+    // controls: Tab passes over the hidden page's.
     QCOMPARE(order, QStringList({"cmdExit", "txtSourceVoltage", "txtLoadVoltage", "txtVoltDrop", "txtCurrent",
-                                 "txtOhms", "txtAbout", "txtResistorWatts", "cmdNewCalculation", "cboSeries",
-                                 "cmdCopyResults"}));
+                                 "txtOhms", "txtAbout", "txtResistorWatts", "tabAdvicePages", "cmdNewCalculation",
+                                 "cboSeries", "cmdCopyResults"}));
 }
 
 void FrmOhmetteTest::placementRuleCoversEightyFivePercentCentred()

@@ -109,10 +109,11 @@ void ScreenReaderTest::figuresJoinTheTabChainWhenAReaderTurnsUp()
     // The reader connects after the window is built.
     QAccessible::setActive(true);
     const QStringList withReader = TabChain(window);
-    QCOMPARE(withReader.mid(0, 10),
+    QCOMPARE(withReader.mid(0, 11),
              QStringList({"cmdExit", "txtSourceVoltage", "txtLoadVoltage", "txtVoltDrop", "txtCurrent",
-                          "txtOhms", "txtAbout", "lblCopyRight", "txtResistorWatts", "cmdNewCalculation"}));
-    QCOMPARE(withReader.mid(10, 14),
+                          "txtOhms", "txtAbout", "lblCopyRight", "txtResistorWatts", "tabAdvicePages",
+                          "cmdNewCalculation"}));
+    QCOMPARE(withReader.mid(11, 14),
              QStringList({"lblResult", "cboSeries", "lblRecommended", "lblCurrentRange", "lblBelow",
                           "lblRating", "lblBands", "lblSmdCode", "lblResistorPower", "lblLedPower",
                           "lblTotalPower", "lblEfficiency", "cmdCopyResults", "lblForwardVoltage0"}));

@@ -155,22 +155,23 @@ void StandardPartsPanelTest::everythingFitsTheWindowAt1024x768()
     window.show();
     Calculate(window, services, {"5", "2.1", "0.015"});
     auto *panel = Control(window, "grpStandardParts");
+    auto *pages = Control(window, "tabAdvice"); // the panel is its first page
     auto *reference = Control(window, "grpForwardVoltages");
     for (const int series : {0, 1, 2, 3}) {
         Control<QComboBox>(window, "cboSeries")->setCurrentIndex(series);
         QVERIFY(panel->layout()->totalHeightForWidth(panel->width()) <= panel->height());
     }
     QVERIFY(reference->layout()->totalMinimumSize().height() <= reference->height());
-    for (QWidget *extra : {panel, reference}) {
+    for (QWidget *extra : {pages, reference}) {
         QVERIFY(window.rect().contains(extra->geometry()));
         for (QWidget *designed : window.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (designed != panel && designed != reference) {
+            if (designed != pages && designed != reference) {
                 QVERIFY2(!extra->geometry().intersects(designed->geometry()),
                          qPrintable(extra->objectName() + " overlaps " + designed->objectName()));
             }
         }
     }
-    QVERIFY(!panel->geometry().intersects(reference->geometry()));
+    QVERIFY(!pages->geometry().intersects(reference->geometry()));
 }
 
 // What a screen reader gets: the name the accessibility interface gives.
