@@ -38,9 +38,13 @@ QString WattsText(double watts)
 
 } // namespace
 
-StandardPartsPanel::StandardPartsPanel(QWidget *parent) : QGroupBox(tr("Standard Parts"), parent)
+StandardPartsPanel::StandardPartsPanel(QWidget *parent) : QGroupBox(parent)
 {
     setObjectName(QStringLiteral("grpStandardParts"));
+    // A page of its own: its tab shows the title, and a screen reader
+    // still hears it as the group's name.
+    setAccessibleName(tr("Standard Parts"));
+    setFlat(true);
     CreateControls();
     LayOutControls();
     connect(cboSeries, &QComboBox::currentIndexChanged, this, &StandardPartsPanel::Refresh);

@@ -9,6 +9,7 @@
 #include "plain_number_box.h"
 #include "readable_figure.h"
 #include "spoken_combo_box.h"
+#include "spoken_note.h"
 
 using ledcalc::kSupplyPresets;
 using ledcalc::kTypicalForwardVoltages;
@@ -42,6 +43,15 @@ void AddInputRow(QFormLayout &form, const QString &label, QWidget *input)
     form.addRow(caption, input);
 }
 
+SpokenNote *MakeNote(QWidget *parent, const char *name)
+{
+    auto *note = new SpokenNote(parent);
+    note->setObjectName(QString::fromLatin1(name));
+    note->setWordWrap(true);
+    note->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return note;
+}
+
 bool SameQuestion(const ledcalc::WorstCaseQuestion &a, const ledcalc::WorstCaseQuestion &b)
 {
     return a.spread.supplyLowVolts == b.spread.supplyLowVolts &&
@@ -52,9 +62,13 @@ bool SameQuestion(const ledcalc::WorstCaseQuestion &a, const ledcalc::WorstCaseQ
 
 } // namespace
 
-WorstCaseView::WorstCaseView(QWidget *parent) : QGroupBox(tr("Worst case"), parent)
+WorstCaseView::WorstCaseView(QWidget *parent) : QGroupBox(parent)
 {
     setObjectName(QStringLiteral("grpWorstCase"));
+    // A page of its own: its tab shows the title, and a screen reader
+    // still hears it as the group's name.
+    setAccessibleName(tr("Worst case"));
+    setFlat(true);
     CreateControls();
     LayOutControls();
     ConnectEvents();
@@ -90,9 +104,11 @@ void WorstCaseView::CreateControls()
     txtAmbient = new PlainNumberBox(this, "txtAmbient", kLowestCelsius, kHighestCelsius, 1);
     txtAmbient->setValue(kRoomCelsius);
 
-    lblWorstProblem = MakeFigureLabel(this, "lblWorstProblem");
+    // A message or a warning appears as a line of its own, which a screen
+    // reader speaks as it appears.
+    lblWorstProblem = MakeNote(this, "lblWorstProblem");
     lblWorstCurrent = MakeFigureLabel(this, "lblWorstCurrent");
-    lblMayNotLight = MakeFigureLabel(this, "lblMayNotLight");
+    lblMayNotLight = MakeNote(this, "lblMayNotLight");
     lblWorstResistorVolts = MakeFigureLabel(this, "lblWorstResistorVolts");
     lblWorstResistorWatts = MakeFigureLabel(this, "lblWorstResistorWatts");
     lblVerdict = MakeFigureLabel(this, "lblVerdict");
@@ -256,8 +272,7 @@ void WorstCaseView::Refresh()
     const auto show = [](QLabel *label, const std::string &text) {
         ShowFigure(*label, text.empty() ? QStringLiteral("-") : QString::fromStdString(text));
     };
-    // A message or a warning is a line of its own, hidden while there is
-    // none so that it borrows no name.
+    // Hidden while there is none, so that it borrows no name.
     ShowFigure(*lblWorstProblem, QString::fromStdString(report.problem));
     lblWorstProblem->setVisible(!report.problem.empty());
     ShowFigure(*lblMayNotLight, QString::fromStdString(report.mayNotLight));
