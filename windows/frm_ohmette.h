@@ -20,6 +20,7 @@ class QtCalcServices;
 class frmCopyRight;
 class StandardPartsPanel;
 class QTabWidget;
+class ScreenReaderTabStops;
 class WorstCaseView;
 
 class frmOhmette : public QWidget {
@@ -61,6 +62,8 @@ private:
     void ArrangeControls();
     void ConnectEvents();
     void CreateExtras();
+    void CreateWorstCase();
+    [[nodiscard]] QList<QWidget *> TabChain() const;
     void ShowTypedDesign();
 
     void txtOhms_Click();
@@ -90,7 +93,9 @@ private:
     // Beyond the design, in the window's extra room to the right and below.
     QTabWidget *tabAdvice_ = nullptr; // the standard parts and the worst case, one page each
     StandardPartsPanel *partsPanel_ = nullptr;
-    WorstCaseView *worstCase_ = nullptr;
+    QWidget *worstCasePage_ = nullptr;
+    WorstCaseView *worstCase_ = nullptr; // built as its page is first shown
+    ScreenReaderTabStops *tabStops_ = nullptr;
     ForwardVoltageReference *forwardVoltages_ = nullptr;
 
     QPointer<frmCopyRight> copyRight_;

@@ -52,6 +52,16 @@ ScreenReaderTabStops::~ScreenReaderTabStops()
     QAccessible::removeActivationObserver(this);
 }
 
+void ScreenReaderTabStops::Extend(const QList<QWidget *> &stops, const QList<QWidget *> &chain)
+{
+    for (QWidget *stop : stops) {
+        stops_.append(stop);
+        policies_.append(stop->focusPolicy());
+    }
+    chain_ = Guarded(chain);
+    Follow(QAccessible::isActive());
+}
+
 void ScreenReaderTabStops::accessibilityActiveChanged(bool active)
 {
     Follow(active);

@@ -27,6 +27,10 @@ public:
 
     void accessibilityActiveChanged(bool active) override;
 
+    // Widgets built later (a page on its first showing): more stops, and the
+    // whole chain with them, relinked at once.
+    void Extend(const QList<QWidget *> &stops, const QList<QWidget *> &chain);
+
 private:
     void Follow(bool active);
 

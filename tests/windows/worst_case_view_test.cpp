@@ -32,6 +32,12 @@ class WorstCaseViewTest : public QObject {
         ClickOn(Control<QLineEdit>(window, "txtSourceVoltage"));
     }
 
+    // The page is built as it is first shown.
+    static void ShowWorstCase(frmOhmette &window)
+    {
+        Control<QTabWidget>(window, "tabAdvice")->setCurrentIndex(1);
+    }
+
     // Types into a number box as a user would: select all, type, and leave.
     static void TypeInto(QDoubleSpinBox *box, const QString &text)
     {
@@ -61,11 +67,11 @@ void WorstCaseViewTest::reachedByItsAccessKeyAndCtrlTab()
     QCOMPARE(pages->currentWidget(), Control(window, "grpStandardParts"));
 
     QTest::keyClick(&window, Qt::Key_W, Qt::AltModifier);
-    QCOMPARE(pages->currentWidget(), Control(window, "grpWorstCase"));
+    QCOMPARE(pages->currentWidget(), Control(window, "pgWorstCase"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(pages->currentWidget(), Control(window, "grpStandardParts"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-    QCOMPARE(pages->currentWidget(), Control(window, "grpWorstCase"));
+    QCOMPARE(pages->currentWidget(), Control(window, "pgWorstCase"));
 
     // Tab walks the inputs in order, each box's own editor taking the keys.
     Control(window, "cboSupply")->setFocus();
@@ -86,6 +92,7 @@ void WorstCaseViewTest::followsTheTypedValuesAsTyped()
     ScriptedQtServices services;
     frmOhmette window(services);
     window.show();
+    ShowWorstCase(window);
     QCOMPARE(Text(window, "lblWorstProblem"), QStringLiteral("No recommended part yet: calculate a resistance first."));
     QCOMPARE(Text(window, "lblVerdict"), QStringLiteral("-"));
 
@@ -150,7 +157,7 @@ void WorstCaseViewTest::lowAboveHighIsAPlainMessage()
     frmOhmette window(services);
     window.show();
     Calculate(window, services);
-    Control<QTabWidget>(window, "tabAdvice")->setCurrentIndex(1);
+    ShowWorstCase(window);
     TypeInto(Control<QDoubleSpinBox>(window, "txtLedLow"), QStringLiteral("3"));
     QVERIFY(Control(window, "lblWorstProblem")->isVisible());
     QCOMPARE(Text(window, "lblWorstProblem"), QStringLiteral("The lowest LED voltage is above the highest."));
@@ -169,6 +176,7 @@ void WorstCaseViewTest::noNanOrInfForAnyPresetOrColour()
     frmOhmette window(services);
     window.show();
     Calculate(window, services);
+    ShowWorstCase(window);
     auto *supply = Control<QComboBox>(window, "cboSupply");
     auto *led = Control<QComboBox>(window, "cboLed");
     for (int s = 0; s < supply->count(); ++s) {
@@ -198,6 +206,7 @@ void WorstCaseViewTest::inputsAreNamedByTheirLabels()
     frmOhmette window(services);
     window.show();
     Calculate(window, services);
+    ShowWorstCase(window);
     const std::pair<const char *, const char *> inputs[] = {
         {"cboSupply", "Supply"},
         {"txtSupplyLow", "Lowest supply (V)"},
@@ -231,7 +240,7 @@ void WorstCaseViewTest::fitsTheWindowAt1024x768()
     window.resize(868, 628);
     window.show();
     Calculate(window, services);
-    Control<QTabWidget>(window, "tabAdvice")->setCurrentIndex(1);
+    ShowWorstCase(window);
     auto *page = Control(window, "grpWorstCase");
     // The longest texts: the widest supply, a dark corner and a safe value
     // with its range, at a derated temperature.
@@ -252,6 +261,9 @@ void WorstCaseViewTest::copyAddsTheSectionOnlyWhenSomethingDiffers()
     window.show();
     Calculate(window, services);
     auto *copy = Control<QPushButton>(window, "cmdCopyResults");
+    copy->click();
+    QVERIFY(!QGuiApplication::clipboard()->text().contains(QLatin1String("Worst case")));
+    ShowWorstCase(window);
     copy->click();
     QVERIFY(!QGuiApplication::clipboard()->text().contains(QLatin1String("Worst case")));
 
