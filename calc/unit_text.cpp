@@ -102,8 +102,7 @@ std::string UnitRangeText(double low, double high, const UnitLadder &ladder)
     double shown = 0;
     std::from_chars(highText.data() + (highText.front() == '-' ? 1 : 0), highText.data() + highText.size(),
                     shown);
-    if (shown >= 1000 &&
-        place + 1 < static_cast<int>(ladder.units.size())) {
+    if (shown >= 1000 && place + 1 < static_cast<int>(ladder.units.size())) {
         ++place;
         highText = SignificantText(InUnit(high, place - ladder.base));
     }

@@ -20,11 +20,11 @@ struct DesignSpread {
 };
 
 struct WorstCase {
-    double lowAmps = 0;            // (supply low - LED high - other drop) / (R (1 + t)), 0 if that is not positive
-    double highAmps = 0;           // (supply high - LED low - other drop) / (R (1 - t)), 0 if not positive
-    double highResistorVolts = 0;  // supply high - LED low - other drop, 0 if not positive
-    double highResistorWatts = 0;  // highResistorVolts x highAmps
-    bool mayNotLight = false;      // supply low - LED high - other drop <= 0
+    double lowAmps = 0;  // (supply low - LED high - other drop) / (R (1 + t)), 0 if that is not positive
+    double highAmps = 0; // (supply high - LED low - other drop) / (R (1 - t)), 0 if not positive
+    double highResistorVolts = 0; // supply high - LED low - other drop, 0 if not positive
+    double highResistorWatts = 0; // highResistorVolts x highAmps
+    bool mayNotLight = false;     // supply low - LED high - other drop <= 0
 };
 
 // R is the standard value, t the series' tolerance.

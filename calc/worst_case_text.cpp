@@ -40,9 +40,9 @@ std::string CelsiusText(double celsius)
 bool AllFinite(const WorstCaseQuestion &question)
 {
     const DesignSpread &spread = question.spread;
-    for (const double value : {spread.supplyLowVolts, spread.supplyHighVolts, spread.ledLowVolts,
-                               spread.ledHighVolts, spread.otherDropVolts, question.limitAmps,
-                               question.ambientCelsius}) {
+    for (const double value :
+         {spread.supplyLowVolts, spread.supplyHighVolts, spread.ledLowVolts, spread.ledHighVolts,
+          spread.otherDropVolts, question.limitAmps, question.ambientCelsius}) {
         if (!std::isfinite(value)) {
             return false;
         }
@@ -77,8 +77,7 @@ std::string CurrentRangeOf(const WorstCase &worst)
     return UnitRangeText(worst.lowAmps, worst.highAmps, kAmpsLadder);
 }
 
-std::string VerdictText(ESeries series, const WorstCaseQuestion &question,
-                        const WorstCase &worst)
+std::string VerdictText(ESeries series, const WorstCaseQuestion &question, const WorstCase &worst)
 {
     const std::string limit = AmpsText(question.limitAmps);
     if (worst.highAmps <= question.limitAmps * (1 + kBinaryNoise)) {

@@ -18,14 +18,14 @@ struct WorstCaseQuestion {
 };
 
 struct WorstCaseReport {
-    std::string problem; // set where the inputs give no figures; all else empty then
-    std::string currentRange;     // "10.5-17.4 mA"
-    std::string mayNotLight;      // a warning where the low corner leaves no drop; empty otherwise
-    std::string resistorVolts;    // "up to 3.45 V"
-    std::string resistorWatts;    // "up to 60.1 mW"
-    std::string verdict;          // within the limit, or the safe value
-    std::string rating;           // "1/8 W (2x margin at 25 °C)"
-    std::string chip;             // "0805 (1/8 W, 150 V)"
+    std::string problem;       // set where the inputs give no figures; all else empty then
+    std::string currentRange;  // "10.5-17.4 mA"
+    std::string mayNotLight;   // a warning where the low corner leaves no drop; empty otherwise
+    std::string resistorVolts; // "up to 3.45 V"
+    std::string resistorWatts; // "up to 60.1 mW"
+    std::string verdict;       // within the limit, or the safe value
+    std::string rating;        // "1/8 W (2x margin at 25 °C)"
+    std::string chip;          // "0805 (1/8 W, 150 V)"
 };
 
 // A choice of range for a list: "USB port (4.75-5.25 V)", "Red (1.8-2.2 V)".

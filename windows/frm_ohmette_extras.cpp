@@ -47,11 +47,14 @@ void frmOhmette::CreateExtras()
         // the focus: the focus goes to the new page's first control, not on
         // along the window's chain. The tabs keep it where they have it.
         if (QApplication::focusWidget() != tabAdvice_->tabBar()) {
-            (worstCase ? worstCase_->TabOrder() : partsPanel_->TabOrder()).constFirst()->setFocus(Qt::TabFocusReason);
+            (worstCase ? worstCase_->TabOrder() : partsPanel_->TabOrder())
+                .constFirst()
+                ->setFocus(Qt::TabFocusReason);
         }
     });
     // Ctrl+Tab turns the page wherever the focus is, not only inside the pages.
-    for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)}) {
+    for (const QKeySequence &keys :
+         {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)}) {
         connect(new QShortcut(keys, this), &QShortcut::activated, this,
                 [this] { tabAdvice_->setCurrentIndex(1 - tabAdvice_->currentIndex()); });
     }
@@ -61,9 +64,10 @@ void frmOhmette::CreateExtras()
         TwipRect(kForwardVoltagesLeft, kForwardVoltagesTop, kForwardVoltagesWidth, kForwardVoltagesHeight));
     const QList<QWidget *> chain = TabChain();
     LinkTabChain(chain);
-    tabStops_ = new ScreenReaderTabStops(
-        this, QList<QWidget *>{lblCopyRight} + partsPanel_->ScreenReaderStops() + forwardVoltages_->TabOrder(),
-        chain);
+    tabStops_ = new ScreenReaderTabStops(this,
+                                         QList<QWidget *>{lblCopyRight} + partsPanel_->ScreenReaderStops() +
+                                             forwardVoltages_->TabOrder(),
+                                         chain);
 
     // The keyboard's way into the chain: the same step a click on the
     // source-voltage box starts.
@@ -111,8 +115,8 @@ void frmOhmette::CreateWorstCase()
 // controls are passed over.
 QList<QWidget *> frmOhmette::TabChain() const
 {
-    QList<QWidget *> chain{cmdExit,  txtSourceVoltage, txtLoadVoltage, txtVoltDrop,      txtCurrent,
-                           txtOhms,  txtAbout,         lblCopyRight,   txtResistorWatts, tabAdvice_->tabBar()};
+    QList<QWidget *> chain{cmdExit, txtSourceVoltage, txtLoadVoltage, txtVoltDrop,      txtCurrent,
+                           txtOhms, txtAbout,         lblCopyRight,   txtResistorWatts, tabAdvice_->tabBar()};
     chain += partsPanel_->TabOrder();
     if (worstCase_ != nullptr) {
         chain += worstCase_->TabOrder();
@@ -129,7 +133,8 @@ void frmOhmette::ShowTypedDesign()
     const auto &results = partsPanel_->Results();
     std::optional<WorstCaseView::Typed> typed;
     if (results) {
-        typed = WorstCaseView::Typed{ledcalc::ReadNumber(results->sourceVolts), ledcalc::ReadNumber(results->ledVolts),
+        typed = WorstCaseView::Typed{ledcalc::ReadNumber(results->sourceVolts),
+                                     ledcalc::ReadNumber(results->ledVolts),
                                      ledcalc::ReadNumber(results->currentAmps)};
     }
     worstCase_->ShowDesign(typed, partsPanel_->RecommendedOhms(), partsPanel_->Series());

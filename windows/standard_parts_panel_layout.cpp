@@ -4,8 +4,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "readable_figure.h"
 #include "parts_text.h"
+#include "readable_figure.h"
 #include "resistor_bands_view.h"
 #include "spoken_combo_box.h"
 #include "spoken_note.h"
@@ -98,4 +98,3 @@ void StandardPartsPanel::LayOutControls()
     layout->addStretch();
     layout->addLayout(buttonRow);
 }
-

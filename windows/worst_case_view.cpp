@@ -31,7 +31,8 @@ constexpr double kRoomCelsius = 25;
 void AddChoice(SpokenComboBox &box, const std::string &text)
 {
     box.addItem(QString::fromStdString(text));
-    box.setItemData(box.count() - 1, QString::fromStdString(ledcalc::SpokenText(text)), Qt::AccessibleTextRole);
+    box.setItemData(box.count() - 1, QString::fromStdString(ledcalc::SpokenText(text)),
+                    Qt::AccessibleTextRole);
 }
 
 // A form row whose label names the input for a screen reader too.
@@ -55,9 +56,10 @@ SpokenNote *MakeNote(QWidget *parent, const char *name)
 bool SameQuestion(const ledcalc::WorstCaseQuestion &a, const ledcalc::WorstCaseQuestion &b)
 {
     return a.spread.supplyLowVolts == b.spread.supplyLowVolts &&
-           a.spread.supplyHighVolts == b.spread.supplyHighVolts && a.spread.ledLowVolts == b.spread.ledLowVolts &&
-           a.spread.ledHighVolts == b.spread.ledHighVolts && a.spread.otherDropVolts == b.spread.otherDropVolts &&
-           a.limitAmps == b.limitAmps && a.ambientCelsius == b.ambientCelsius;
+           a.spread.supplyHighVolts == b.spread.supplyHighVolts &&
+           a.spread.ledLowVolts == b.spread.ledLowVolts && a.spread.ledHighVolts == b.spread.ledHighVolts &&
+           a.spread.otherDropVolts == b.spread.otherDropVolts && a.limitAmps == b.limitAmps &&
+           a.ambientCelsius == b.ambientCelsius;
 }
 
 } // namespace
@@ -173,10 +175,22 @@ void WorstCaseView::ConnectEvents()
 
 QList<QWidget *> WorstCaseView::TabOrder() const
 {
-    return {cboSupply,        txtSupplyLow,    txtSupplyHigh,  cboLed,
-            txtLedLow,        txtLedHigh,      txtOtherDrop,   txtCurrentLimit,
-            txtAmbient,       lblWorstProblem, lblWorstCurrent, lblMayNotLight,
-            lblWorstResistorVolts, lblWorstResistorWatts, lblVerdict, lblWorstRating,
+    return {cboSupply,
+            txtSupplyLow,
+            txtSupplyHigh,
+            cboLed,
+            txtLedLow,
+            txtLedHigh,
+            txtOtherDrop,
+            txtCurrentLimit,
+            txtAmbient,
+            lblWorstProblem,
+            lblWorstCurrent,
+            lblMayNotLight,
+            lblWorstResistorVolts,
+            lblWorstResistorWatts,
+            lblVerdict,
+            lblWorstRating,
             lblChipSize};
 }
 
@@ -198,31 +212,37 @@ void WorstCaseView::ShowDesign(const std::optional<Typed> &typed, std::optional<
 
 void WorstCaseView::FillSupply(int choice)
 {
-    filling_ = true;
+    std::optional<Range> range;
     if (choice == kAsTyped && typed_) {
-        txtSupplyLow->setValue(typed_->sourceVolts);
-        txtSupplyHigh->setValue(typed_->sourceVolts);
+        range = Range{typed_->sourceVolts, typed_->sourceVolts};
     } else if (choice > kAsTyped && choice <= static_cast<int>(kSupplyPresets.size())) {
         const auto &preset = kSupplyPresets.at(static_cast<std::size_t>(choice - 1));
-        txtSupplyLow->setValue(preset.lowVolts);
-        txtSupplyHigh->setValue(preset.highVolts);
+        range = Range{preset.lowVolts, preset.highVolts};
     }
-    filling_ = false;
-    Refresh();
+    FillRange(*txtSupplyLow, *txtSupplyHigh, range);
 }
 
 void WorstCaseView::FillLed(int choice)
 {
-    filling_ = true;
+    std::optional<Range> range;
     if (choice == kAsTyped && typed_) {
-        txtLedLow->setValue(typed_->ledVolts);
-        txtLedHigh->setValue(typed_->ledVolts);
+        range = Range{typed_->ledVolts, typed_->ledVolts};
     } else if (choice > kAsTyped && choice <= static_cast<int>(kTypicalForwardVoltages.size())) {
         const auto &colour = kTypicalForwardVoltages.at(static_cast<std::size_t>(choice - 1));
-        txtLedLow->setValue(colour.lowVolts);
-        txtLedHigh->setValue(colour.highVolts);
+        range = Range{colour.lowVolts, colour.highVolts};
     }
-    filling_ = false;
+    FillRange(*txtLedLow, *txtLedHigh, range);
+}
+
+// A custom range, or "As typed" before anything was typed, keeps the boxes.
+void WorstCaseView::FillRange(PlainNumberBox &low, PlainNumberBox &high, const std::optional<Range> &range)
+{
+    if (range) {
+        filling_ = true;
+        low.setValue(range->low);
+        high.setValue(range->high);
+        filling_ = false;
+    }
     Refresh();
 }
 

@@ -54,6 +54,11 @@ private:
     void ConnectEvents();
     void FillSupply(int choice);
     void FillLed(int choice);
+    struct Range {
+        double low = 0;
+        double high = 0;
+    };
+    void FillRange(PlainNumberBox &low, PlainNumberBox &high, const std::optional<Range> &range);
     void MarkCustom(SpokenComboBox &choices);
     [[nodiscard]] ledcalc::WorstCaseQuestion Question() const;
     [[nodiscard]] ledcalc::WorstCaseQuestion AsTypedQuestion() const;

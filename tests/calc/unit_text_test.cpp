@@ -46,10 +46,9 @@ TEST(UnitText, AmpsTakeThePrefixOfTheRoundedNumber)
 TEST(UnitText, OhmsTakeThePrefixOfTheRoundedNumber)
 {
     const Shown cases[] = {
-        {4.7, "4.7 \u03A9"},        {220, "220 \u03A9"},         {999.4, "999 \u03A9"},
-        {999.6, "1 k\u03A9"},       {4700, "4.7 k\u03A9"},       {999'600, "1 M\u03A9"},
-        {1e6, "1 M\u03A9"},         {999.7e6, "1 G\u03A9"},      {0.5, "0.5 \u03A9"},
-        {2.5e12, "2500 G\u03A9"},   {0.0, "0 \u03A9"},
+        {4.7, "4.7 \u03A9"},   {220, "220 \u03A9"},      {999.4, "999 \u03A9"}, {999.6, "1 k\u03A9"},
+        {4700, "4.7 k\u03A9"}, {999'600, "1 M\u03A9"},   {1e6, "1 M\u03A9"},    {999.7e6, "1 G\u03A9"},
+        {0.5, "0.5 \u03A9"},   {2.5e12, "2500 G\u03A9"}, {0.0, "0 \u03A9"},
     };
     for (const auto &[value, text] : cases) {
         EXPECT_EQ(OhmsText(value), text) << value;

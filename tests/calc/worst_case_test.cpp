@@ -108,8 +108,8 @@ TEST(SafeStandardOhms, SmallestValueWithinTheLimitAtEdgesAndEnds)
 
 TEST(PowerDerating, FullTo70ThenLinearToNoneAt155)
 {
-    const std::pair<double, double> cases[] = {{-55, 1},   {25, 1},  {70, 1}, {112.5, 0.5},
-                                               {155, 0},   {200, 0}, {-300, 1}};
+    const std::pair<double, double> cases[] = {{-55, 1}, {25, 1},  {70, 1},  {112.5, 0.5},
+                                               {155, 0}, {200, 0}, {-300, 1}};
     for (const auto &[celsius, share] : cases) {
         EXPECT_DOUBLE_EQ(PowerDerating(celsius), share) << celsius;
     }
@@ -132,20 +132,19 @@ TEST(ChipFor, SmallestChipHoldingPowerAndVoltage)
         const char *chip; // "" for none
     };
     const Case cases[] = {
-        {1.0 / 32, 50, 25, "0402"},     // both limits met exactly
-        {1.0 / 32, 50.1, 25, "0603"},   // the voltage alone moves it up
-        {0.0313, 10, 25, "0603"},       // the power alone moves it up
-        {0.05, 75, 25, "0603"},         {0.05, 75.1, 25, "0805"},
-        {0.0625, 150, 25, "0805"},      {0.0625, 151, 25, "1206"},
-        {0.125, 200, 25, "1206"},       {0.25, 10, 25, "1210"},
-        {0.375, 10, 25, "2010"},        {0.5, 200, 25, "2512"},
-        {0.5, 201, 25, ""},             {0.51, 10, 25, ""},
-        {0.0625, 10, 112.5, "1206"},    // derated to half
+        {1.0 / 32, 50, 25, "0402"},   // both limits met exactly
+        {1.0 / 32, 50.1, 25, "0603"}, // the voltage alone moves it up
+        {0.0313, 10, 25, "0603"},     // the power alone moves it up
+        {0.05, 75, 25, "0603"},       {0.05, 75.1, 25, "0805"},    {0.0625, 150, 25, "0805"},
+        {0.0625, 151, 25, "1206"},    {0.125, 200, 25, "1206"},    {0.25, 10, 25, "1210"},
+        {0.375, 10, 25, "2010"},      {0.5, 200, 25, "2512"},      {0.5, 201, 25, ""},
+        {0.51, 10, 25, ""},           {0.0625, 10, 112.5, "1206"}, // derated to half
         {0.001, 10, 155, ""},
     };
     for (const Case &c : cases) {
         const auto chip = ChipFor(c.watts, c.volts, c.celsius);
-        EXPECT_EQ(chip ? std::string(chip->name) : std::string(), c.chip) << c.watts << " W " << c.volts << " V";
+        EXPECT_EQ(chip ? std::string(chip->name) : std::string(), c.chip)
+            << c.watts << " W " << c.volts << " V";
     }
 }
 
@@ -186,9 +185,10 @@ TEST(WorstCaseReport, NoNanOrInfForAnyPresetSeriesOrTemperature)
         for (const ESeries series : kAllSeries) {
             for (const double celsius : {-55.0, 25.0, 112.5, 155.0}) {
                 for (const double ohms : {1.0, 220.0, 10e6}) {
-                    const WorstCaseQuestion question{{preset.lowVolts, preset.highVolts, 1.8, 3.4, 0.2}, 0.02,
-                                                     celsius};
-                    const std::string text = WorstCaseSummary(question, ReportWorstCase(ohms, series, question));
+                    const WorstCaseQuestion question{
+                        {preset.lowVolts, preset.highVolts, 1.8, 3.4, 0.2}, 0.02, celsius};
+                    const std::string text =
+                        WorstCaseSummary(question, ReportWorstCase(ohms, series, question));
                     EXPECT_EQ(text.find("nan"), std::string::npos) << text;
                     EXPECT_EQ(text.find("inf"), std::string::npos) << text;
                     EXPECT_EQ(text.find("e+"), std::string::npos) << text;

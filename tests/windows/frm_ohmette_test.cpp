@@ -179,8 +179,8 @@ void FrmOhmetteTest::tabOrderFollowsTheDesignAndExitHoldsTheFocus()
     // The designed chain, then the advice pages' tabs and the shown page's
     // controls: Tab passes over the hidden page's.
     QCOMPARE(order, QStringList({"cmdExit", "txtSourceVoltage", "txtLoadVoltage", "txtVoltDrop", "txtCurrent",
-                                 "txtOhms", "txtAbout", "txtResistorWatts", "tabAdvicePages", "cmdNewCalculation",
-                                 "cboSeries", "cmdCopyResults"}));
+                                 "txtOhms", "txtAbout", "txtResistorWatts", "tabAdvicePages",
+                                 "cmdNewCalculation", "cboSeries", "cmdCopyResults"}));
 }
 
 void FrmOhmetteTest::placementRuleCoversEightyFivePercentCentred()

@@ -109,10 +109,10 @@ void ScreenReaderTest::figuresJoinTheTabChainWhenAReaderTurnsUp()
     // The reader connects after the window is built.
     QAccessible::setActive(true);
     const QStringList withReader = TabChain(window);
-    QCOMPARE(withReader.mid(0, 11),
-             QStringList({"cmdExit", "txtSourceVoltage", "txtLoadVoltage", "txtVoltDrop", "txtCurrent",
-                          "txtOhms", "txtAbout", "lblCopyRight", "txtResistorWatts", "tabAdvicePages",
-                          "cmdNewCalculation"}));
+    QCOMPARE(
+        withReader.mid(0, 11),
+        QStringList({"cmdExit", "txtSourceVoltage", "txtLoadVoltage", "txtVoltDrop", "txtCurrent", "txtOhms",
+                     "txtAbout", "lblCopyRight", "txtResistorWatts", "tabAdvicePages", "cmdNewCalculation"}));
     QCOMPARE(withReader.mid(11, 14),
              QStringList({"lblResult", "cboSeries", "lblRecommended", "lblCurrentRange", "lblBelow",
                           "lblRating", "lblBands", "lblSmdCode", "lblResistorPower", "lblLedPower",

@@ -174,13 +174,6 @@ void StandardPartsPanelTest::everythingFitsTheWindowAt1024x768()
     QVERIFY(!pages->geometry().intersects(reference->geometry()));
 }
 
-// What a screen reader gets: the name the accessibility interface gives.
-static QString ReaderName(QWidget *widget)
-{
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
-    return accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
-}
-
 void StandardPartsPanelTest::screenReadersGetEveryShownValue()
 {
     ScriptedQtServices services;

@@ -3,6 +3,7 @@
 // written while no real dialog ever blocks a test.
 #pragma once
 
+#include <QAccessible>
 #include <QTest>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -24,6 +25,13 @@ template <typename Widget = QWidget> Widget *Control(const QWidget &window, cons
         qFatal("no control %s of that kind", name);
     }
     return widget;
+}
+
+// What a screen reader gets: the name the accessibility interface gives.
+inline QString ReaderName(QWidget *widget)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
 }
 
 // A mouse click in the middle of a widget, as the user makes it.

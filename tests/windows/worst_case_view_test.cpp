@@ -14,8 +14,8 @@
 #include <QTest>
 
 #include "frm_ohmette.h"
-#include "worst_case.h"
 #include "window_test_support.h"
+#include "worst_case.h"
 
 class WorstCaseViewTest : public QObject {
     Q_OBJECT
@@ -83,8 +83,8 @@ void WorstCaseViewTest::reachedByItsAccessKeyAndCtrlTab()
                        : focus->objectName());
         QTest::keyClick(focus, Qt::Key_Tab);
     }
-    QCOMPARE(walked, QStringList({"cboSupply", "txtSupplyLow", "txtSupplyHigh", "cboLed", "txtLedLow", "txtLedHigh",
-                                  "txtOtherDrop", "txtCurrentLimit", "txtAmbient"}));
+    QCOMPARE(walked, QStringList({"cboSupply", "txtSupplyLow", "txtSupplyHigh", "cboLed", "txtLedLow",
+                                  "txtLedHigh", "txtOtherDrop", "txtCurrentLimit", "txtAmbient"}));
 }
 
 void WorstCaseViewTest::followsTheTypedValuesAsTyped()
@@ -93,7 +93,8 @@ void WorstCaseViewTest::followsTheTypedValuesAsTyped()
     frmOhmette window(services);
     window.show();
     ShowWorstCase(window);
-    QCOMPARE(Text(window, "lblWorstProblem"), QStringLiteral("No recommended part yet: calculate a resistance first."));
+    QCOMPARE(Text(window, "lblWorstProblem"),
+             QStringLiteral("No recommended part yet: calculate a resistance first."));
     QCOMPARE(Text(window, "lblVerdict"), QStringLiteral("-"));
 
     Calculate(window, services);
@@ -125,7 +126,8 @@ void WorstCaseViewTest::workedExampleFromTheKeyboard()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), Control(window, "cboSupply"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QCOMPARE(Control<QComboBox>(window, "cboSupply")->currentText(), QStringLiteral("USB port (4.75-5.25 V)"));
+    QCOMPARE(Control<QComboBox>(window, "cboSupply")->currentText(),
+             QStringLiteral("USB port (4.75-5.25 V)"));
     // Alt+D to the LED list, Down twice: past infrared to red.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
@@ -141,11 +143,13 @@ void WorstCaseViewTest::workedExampleFromTheKeyboard()
     QCOMPARE(Text(window, "lblChipSize"), QStringLiteral("0805 (1/8 W, 150 V)"));
 
     TypeInto(Control<QDoubleSpinBox>(window, "txtCurrentLimit"), QStringLiteral("15"));
-    QCOMPARE(Text(window, "lblVerdict"), QStringLiteral("over the 15 mA limit; use 270 \u03A9, giving 8.59-14.2 mA"));
+    QCOMPARE(Text(window, "lblVerdict"),
+             QStringLiteral("over the 15 mA limit; use 270 \u03A9, giving 8.59-14.2 mA"));
 
     // A hot enclosure derates the resistor.
     TypeInto(Control<QDoubleSpinBox>(window, "txtAmbient"), QStringLiteral("112.5"));
-    QCOMPARE(Text(window, "lblWorstRating"), QStringLiteral("1/4 W (2x margin, derated to 50 % at 112.5 \u00B0C)"));
+    QCOMPARE(Text(window, "lblWorstRating"),
+             QStringLiteral("1/4 W (2x margin, derated to 50 % at 112.5 \u00B0C)"));
     // Typing into a range makes it a custom one.
     TypeInto(Control<QDoubleSpinBox>(window, "txtSupplyHigh"), QStringLiteral("5.5"));
     QCOMPARE(Control<QComboBox>(window, "cboSupply")->currentText(), QStringLiteral("Custom"));
@@ -161,8 +165,8 @@ void WorstCaseViewTest::lowAboveHighIsAPlainMessage()
     TypeInto(Control<QDoubleSpinBox>(window, "txtLedLow"), QStringLiteral("3"));
     QVERIFY(Control(window, "lblWorstProblem")->isVisible());
     QCOMPARE(Text(window, "lblWorstProblem"), QStringLiteral("The lowest LED voltage is above the highest."));
-    for (const char *figure : {"lblWorstCurrent", "lblWorstResistorVolts", "lblWorstResistorWatts", "lblVerdict",
-                               "lblWorstRating", "lblChipSize"}) {
+    for (const char *figure : {"lblWorstCurrent", "lblWorstResistorVolts", "lblWorstResistorWatts",
+                               "lblVerdict", "lblWorstRating", "lblChipSize"}) {
         QCOMPARE(Text(window, figure), QStringLiteral("-"));
     }
     TypeInto(Control<QDoubleSpinBox>(window, "txtLedHigh"), QStringLiteral("3.4"));
@@ -191,13 +195,6 @@ void WorstCaseViewTest::noNanOrInfForAnyPresetOrColour()
             }
         }
     }
-}
-
-// What a screen reader gets: the name the accessibility interface gives.
-static QString ReaderName(QWidget *widget)
-{
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
-    return accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
 }
 
 void WorstCaseViewTest::inputsAreNamedByTheirLabels()
@@ -274,7 +271,8 @@ void WorstCaseViewTest::copyAddsTheSectionOnlyWhenSomethingDiffers()
     QVERIFY2(copied.contains(QLatin1String("\n\nWorst case\nSupply: 4.75-5.25 V\nLED voltage: 1.8-2.2 V\n")),
              qPrintable(copied));
     QVERIFY(copied.contains(QLatin1String("LED current: 10.5-17.4 mA\n")));
-    QVERIFY(copied.contains(QStringLiteral("Verdict: over the 15 mA limit; use 270 \u03A9, giving 8.59-14.2 mA\n")));
+    QVERIFY(copied.contains(
+        QStringLiteral("Verdict: over the 15 mA limit; use 270 \u03A9, giving 8.59-14.2 mA\n")));
 
     // Back to as typed: the section goes again.
     Control<QComboBox>(window, "cboSupply")->setCurrentIndex(0);
