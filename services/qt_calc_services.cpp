@@ -187,6 +187,11 @@ int QtCalcServices::ShowMessage(const std::string &text, int style, const std::s
 
 void QtCalcServices::Beep()
 {
+    // Qt's Wayland plugin has no beep; X11 keeps the X server's bell.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        bell_.Ring();
+        return;
+    }
     QApplication::beep();
 }
 
@@ -197,6 +202,9 @@ void QtCalcServices::EndProgram()
     if (const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
         xcb_flush(x11->connection());
     }
+    // A bell sound still playing would be cut off with the process.
+    constexpr std::chrono::milliseconds kLongestBell{1500};
+    bell_.LetRingOut(kLongestBell);
     std::fflush(nullptr);
     std::_Exit(EXIT_SUCCESS);
 }

@@ -1,6 +1,7 @@
 // The services the calculation needs, bound to Qt Widgets: QInputDialog for
-// prompts, QMessageBox for message boxes, the system beep, an immediate end of
-// the process, and the main window's six value boxes.
+// prompts, QMessageBox for message boxes, the system beep (the X bell, or
+// the desktop's bell sound on Wayland), an immediate end of the process, and
+// the main window's six value boxes.
 #pragma once
 
 #include <array>
@@ -11,6 +12,7 @@
 #include <QPointer>
 
 #include "calc_services.h"
+#include "desktop_bell.h"
 
 class QtCalcServices : public ledcalc::CalcServices {
 public:
@@ -52,4 +54,6 @@ private:
     QPointer<QInputDialog> prompt_;
     QPointer<QMessageBox> yesNoBox_;
     QPointer<QMessageBox> okBox_;
+
+    DesktopBell bell_; // the beep on platforms without a bell
 };

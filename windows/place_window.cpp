@@ -20,7 +20,8 @@ namespace {
 // goes, leaving the window to the user. Without a frame it changes nothing.
 class FrameFitter : public QObject {
 public:
-    FrameFitter(QWidget &window, const QRect &frame) : QObject(&window), window_(window), frame_(frame)
+    FrameFitter(QWidget &window, const QRect &frame, const QSize &needed)
+        : QObject(&window), window_(window), frame_(frame), needed_(needed)
     {
         window.installEventFilter(this);
         poll_.setInterval(kPollMilliseconds);
@@ -58,7 +59,9 @@ private:
         const QWindow *handle = window_.windowHandle();
         const QMargins frame = handle != nullptr ? handle->frameMargins() : QMargins();
         if (!frame.isNull()) {
-            window_.setGeometry(frame_.marginsRemoved(frame));
+            if (const auto fitted = FittedGeometry(frame_, frame, needed_)) {
+                window_.setGeometry(*fitted);
+            }
             deleteLater();
         } else if (++polls_ >= kMaxPolls) {
             deleteLater();
@@ -67,9 +70,14 @@ private:
 
     QWidget &window_;
     QRect frame_;
+    QSize needed_;
     QTimer poll_;
     int polls_ = 0;
 };
+
+// Room left between the outermost controls and the window's right and
+// bottom edges.
+constexpr int kContentEdge = 8;
 
 } // namespace
 
@@ -92,12 +100,33 @@ QRect PlacementRect(const QRect &availableScreen)
             TwipsToPixels(twips.Height)};
 }
 
+std::optional<QRect> FittedGeometry(const QRect &frame, const QMargins &margins, const QSize &needed)
+{
+    const bool negative = margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0;
+    const QRect fitted = frame.marginsRemoved(margins);
+    if (negative || fitted.width() < needed.width() || fitted.height() < needed.height()) {
+        return std::nullopt;
+    }
+    return fitted;
+}
+
+QSize NeededSize(const QWidget &window, const QSize &ruleClientSize)
+{
+    // The controls are placed by hand, so their bounding box is the content.
+    const QRect controls = window.childrenRect();
+    const QSize content(controls.right() + 1 + kContentEdge, controls.bottom() + 1 + kContentEdge);
+    return content.boundedTo(ruleClientSize);
+}
+
 void PlaceWindow(QWidget &window)
 {
     window.winId(); // the native window, through which Qt learns the frame where it can
     const QRect frame = PlacementRect(window.screen()->availableGeometry());
     const QSize frameExtra = window.frameGeometry().size() - window.geometry().size();
+    const QSize client = frame.size() - frameExtra;
+    const QSize needed = NeededSize(window, client);
+    window.setMinimumSize(needed);
     window.move(frame.topLeft()); // a top-level window's position is its frame's
-    window.resize(frame.size() - frameExtra);
-    new FrameFitter(window, frame);
+    window.resize(client);
+    new FrameFitter(window, frame, needed);
 }

@@ -2,7 +2,11 @@
 // centred, with 7.5 % of the screen left on either side.
 #pragma once
 
+#include <optional>
+
+#include <QMargins>
 #include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -18,6 +22,17 @@ WindowPlacement PlacementFor(double screenWidthTwips, double screenHeightTwips);
 
 // The rule in pixels for the available area of a screen, frame included.
 QRect PlacementRect(const QRect &availableScreen);
+
+// Where a window manager's frame of these margins leaves the window: the
+// rule's rectangle less the frame. None where the margins cannot be a real
+// frame: a negative side, or a client area that would no longer hold the
+// content the window needs (a compositor's invisible shadow reported as
+// frame, say).
+std::optional<QRect> FittedGeometry(const QRect &frame, const QMargins &margins, const QSize &needed);
+
+// The size that shows all of a window's controls, as far as the rule's
+// client area allows: a window is never made smaller than this.
+QSize NeededSize(const QWidget &window, const QSize &ruleClientSize);
 
 // Places and sizes the window by the rule on its screen. The frame counts
 // as part of the window: where the window manager frames the window only

@@ -1,0 +1,32 @@
+// The beep where the windowing system has no bell of its own (Wayland has
+// none, and Qt's Wayland plugin ignores a beep): the desktop's "bell" sound
+// from the freedesktop sound theme, played through libcanberra. Without a
+// sound server or a theme it stays silent, and nothing fails.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+struct ca_context;
+
+class DesktopBell {
+public:
+    DesktopBell() = default;
+    ~DesktopBell();
+    DesktopBell(const DesktopBell &) = delete;
+    DesktopBell &operator=(const DesktopBell &) = delete;
+    DesktopBell(DesktopBell &&) = delete;
+    DesktopBell &operator=(DesktopBell &&) = delete;
+
+    // Starts the bell sound and returns at once.
+    void Ring();
+
+    // Waits, at most the given time, for the last bell to finish: the
+    // process is about to end, which would cut it off.
+    void LetRingOut(std::chrono::milliseconds most);
+
+private:
+    ca_context *context_ = nullptr;
+    bool unavailable_ = false; // no context could be made: ringing is pointless
+    std::uint32_t lastId_ = 0;
+};
