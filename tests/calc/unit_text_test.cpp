@@ -73,7 +73,10 @@ TEST(UnitText, NeverAnExponentNanOrInf)
     EXPECT_EQ(UnitRangeText(0.001, kInfinity, kAmpsLadder), "-");
     EXPECT_EQ(WattsText(1.23e-5), "0.0000123 W");
     EXPECT_EQ(WattsText(12345), "12300 W");
-    for (double value = 1e-13; value < 1e13; value *= 1.0007) {
+    // Every 0.07 % from 0.1 pA or pohm to 10 TA or Tohm.
+    constexpr int kSteps = 85555;
+    for (int step = 0; step < kSteps; ++step) {
+        const double value = 1e-13 * std::pow(1.0007, step);
         for (const std::string &text : {AmpsText(value), OhmsText(value), WattsText(value)}) {
             ASSERT_EQ(text.find_first_of("eEn"), text.find("nA")) << value << " " << text;
             ASSERT_EQ(text.find("inf"), std::string::npos) << text;

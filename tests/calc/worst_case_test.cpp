@@ -43,10 +43,11 @@ TEST(WorstCase, EachCornerMovesItsOwnFigure)
 {
     const WorstCase base = WorstCaseWith(220, ESeries::E12, kUsbRed);
     struct Move {
-        const char *what;
+        const char *what = "";
         DesignSpread spread;
-        ESeries series;
-        int lowAmps, highAmps; // -1 falls, 0 unchanged, +1 rises
+        ESeries series = ESeries::E12;
+        int lowAmps = 0; // -1 falls, 0 unchanged, +1 rises
+        int highAmps = 0;
     };
     const Move moves[] = {
         {"supply low up", {4.9, 5.25, 1.8, 2.2, 0}, ESeries::E12, +1, 0},

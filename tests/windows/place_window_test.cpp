@@ -52,7 +52,8 @@ void PlaceWindowTest::neededSizeHoldsEveryControl()
     const QSize needed = NeededSize(window, QSize(870, 653));
     for (const QWidget *control : window.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (!control->isWindow() && !control->isHidden()) {
-            QVERIFY2(QRect(QPoint(0, 0), needed).contains(control->geometry()), qPrintable(control->objectName()));
+            QVERIFY2(QRect(QPoint(0, 0), needed).contains(control->geometry()),
+                     qPrintable(control->objectName()));
         }
     }
     // On a screen too small for it all, as much as the rule's area allows.

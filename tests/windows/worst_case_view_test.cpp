@@ -78,7 +78,8 @@ void WorstCaseViewTest::reachedByItsAccessKeyAndCtrlTab()
     QStringList walked;
     for (int step = 0; step < 9; ++step) {
         QWidget *focus = QApplication::focusWidget();
-        walked << (focus->parentWidget() != nullptr && qobject_cast<QDoubleSpinBox *>(focus->parentWidget())
+        walked << (focus->parentWidget() != nullptr &&
+                           qobject_cast<QDoubleSpinBox *>(focus->parentWidget()) != nullptr
                        ? focus->parentWidget()->objectName()
                        : focus->objectName());
         QTest::keyClick(focus, Qt::Key_Tab);
@@ -215,7 +216,9 @@ void WorstCaseViewTest::inputsAreNamedByTheirLabels()
         {"txtCurrentLimit", "Current limit (mA)"},
         {"txtAmbient", "Ambient (\u00B0C)"},
     };
-    for (const auto &[name, label] : inputs) {
+    for (const auto &input : inputs) {
+        const char *name = input.first;
+        const char *label = input.second;
         QCOMPARE(ReaderName(Control(window, name)), QString::fromUtf8(label));
         // The visible label beside it says the same.
         const QList<QLabel *> form = Control(window, "grpWorstCase")->findChildren<QLabel *>();
