@@ -115,6 +115,13 @@ main=$(focus_window 'LED Resistor Calculator 1.0')
 expect_frame "$main" "77 58 870 653" # the placement rule on 1024 x 768
 passed=$((passed + 1))
 
+# A desktop ties the window to its launcher by the desktop entry's
+# StartupWMClass, which must be the window's X11 class.
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$(dirname "$0")/../../packaging/org.example.led_resistor_calculator.desktop")
+window_class=$(xprop -id "$main" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
+[ "$window_class" = "$entry_class" ] || fail "window class '$window_class' is not the entry's '$entry_class'"
+passed=$((passed + 1))
+
 # The source-voltage box sits at (104, 120) in the window, 100 x 25 pixels.
 xdotool mousemove --window "$main" 154 132 click 1
 answer_prompt 'Source Voltage' 5
