@@ -102,7 +102,8 @@ QRect PlacementRect(const QRect &availableScreen)
 
 std::optional<QRect> FittedGeometry(const QRect &frame, const QMargins &margins, const QSize &needed)
 {
-    const bool negative = margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0;
+    const bool negative =
+        margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0;
     const QRect fitted = frame.marginsRemoved(margins);
     if (negative || fitted.width() < needed.width() || fitted.height() < needed.height()) {
         return std::nullopt;
