@@ -6,7 +6,9 @@
 #include <cstdlib>
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QIcon>
+#include <QSpacerItem>
 #include <QInputDialog>
 #include <QPointer>
 #include <QPushButton>
@@ -15,6 +17,7 @@
 #include <xcb/xcb.h>
 
 #include "message_text.h"
+#include "whole_title.h"
 #include "yes_no_message_box.h"
 
 using ledcalc::ValueBox;
@@ -25,6 +28,7 @@ constexpr int kButtonsMask = 0x0F;
 constexpr int kIconMask = 0xF0;
 constexpr int kDefaultButtonMask = 0xF00;
 constexpr int IDOK = 1;
+constexpr const char *kTitleStrut = "ledcalcTitleStrut";
 
 QMessageBox::Icon IconFor(int style)
 {
@@ -82,6 +86,32 @@ int ExecAndForgetFocusConnections(QDialog &dialog)
     return result;
 }
 
+// Dialogs size themselves from their layouts (a message box fixes its size
+// as it shows), so the room for a title is a strut in the layout: an empty
+// item as wide as the title needs.
+void KeepRoomForTitle(QDialog &dialog)
+{
+    // A prompt makes its layout only when first asked for its size.
+    static_cast<void>(dialog.minimumSizeHint());
+    QLayout *layout = dialog.layout();
+    const int width = WidthForWholeTitle(dialog.windowTitle());
+    auto *strut = dialog.property(kTitleStrut).value<QSpacerItem *>();
+    if (layout == nullptr || (strut == nullptr && width == 0)) {
+        return;
+    }
+    if (strut == nullptr) {
+        strut = new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+        if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+            grid->addItem(strut, grid->rowCount(), 0, 1, grid->columnCount());
+        } else {
+            layout->addItem(strut);
+        }
+        dialog.setProperty(kTitleStrut, QVariant::fromValue(strut));
+    }
+    strut->changeSize(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout->invalidate();
+}
+
 } // namespace
 
 QtCalcServices::QtCalcServices() = default;
@@ -128,6 +158,7 @@ std::string QtCalcServices::AskValue(const std::string &prompt, const std::strin
     dialog.setWindowTitle(QString::fromStdString(title));
     dialog.setLabelText(QString::fromStdString(prompt));
     dialog.setTextValue(QString::fromStdString(defaultText));
+    KeepRoomForTitle(dialog);
     if (auto *field = dialog.findChild<QLineEdit *>()) {
         field->selectAll(); // typing replaces the default
         field->setFocus();
@@ -168,6 +199,7 @@ int QtCalcServices::ShowMessage(const std::string &text, int style, const std::s
     const bool yesNo = (style & kButtonsMask) == ledcalc::MB_YESNO;
     QMessageBox &box = MessageBox(yesNo);
     box.setWindowTitle(QString::fromStdString(title));
+    KeepRoomForTitle(box);
     box.setText(NormaliseLineBreaks(QString::fromStdString(text)));
     if (box.icon() != IconFor(style)) {
         const StyleIconsUnderFallbackTheme styleIcons;
