@@ -6,12 +6,13 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 
 struct ca_context;
 
 class DesktopBell {
 public:
-    DesktopBell() = default;
+    DesktopBell();
     ~DesktopBell();
     DesktopBell(const DesktopBell &) = delete;
     DesktopBell &operator=(const DesktopBell &) = delete;
@@ -26,6 +27,12 @@ public:
     void LetRingOut(std::chrono::milliseconds most);
 
 private:
+    struct Canberra;
+
+    // Opens the library and makes the context at the first need.
+    bool Ready();
+
+    std::unique_ptr<Canberra> canberra_;
     ca_context *context_ = nullptr;
     bool unavailable_ = false; // no context could be made: ringing is pointless
     std::uint32_t lastId_ = 0;

@@ -91,12 +91,15 @@ int ExecAndForgetFocusConnections(QDialog &dialog)
 // item as wide as the title needs.
 void KeepRoomForTitle(QDialog &dialog)
 {
+    const int width = WidthForWholeTitle(dialog.windowTitle());
+    auto *strut = dialog.property(kTitleStrut).value<QSpacerItem *>();
+    if (strut == nullptr && width == 0) {
+        return; // the usual case: the window manager draws the title
+    }
     // A prompt makes its layout only when first asked for its size.
     static_cast<void>(dialog.minimumSizeHint());
     QLayout *layout = dialog.layout();
-    const int width = WidthForWholeTitle(dialog.windowTitle());
-    auto *strut = dialog.property(kTitleStrut).value<QSpacerItem *>();
-    if (layout == nullptr || (strut == nullptr && width == 0)) {
+    if (layout == nullptr) {
         return;
     }
     if (strut == nullptr) {
