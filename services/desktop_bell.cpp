@@ -28,12 +28,11 @@ struct DesktopBell::Canberra {
         if (library == nullptr) {
             return false;
         }
-        const bool found = Find(contextCreate, "ca_context_create") &&
-                           Find(contextDestroy, "ca_context_destroy") &&
-                           Find(changeProps, "ca_context_change_props_full") &&
-                           Find(play, "ca_context_play_full") && Find(playing, "ca_context_playing") &&
-                           Find(proplistCreate, "ca_proplist_create") && Find(proplistSets, "ca_proplist_sets") &&
-                           Find(proplistDestroy, "ca_proplist_destroy");
+        const bool found =
+            Find(contextCreate, "ca_context_create") && Find(contextDestroy, "ca_context_destroy") &&
+            Find(changeProps, "ca_context_change_props_full") && Find(play, "ca_context_play_full") &&
+            Find(playing, "ca_context_playing") && Find(proplistCreate, "ca_proplist_create") &&
+            Find(proplistSets, "ca_proplist_sets") && Find(proplistDestroy, "ca_proplist_destroy");
         if (!found) {
             dlclose(library);
             library = nullptr;

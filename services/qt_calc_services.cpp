@@ -8,10 +8,10 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QIcon>
-#include <QSpacerItem>
 #include <QInputDialog>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
