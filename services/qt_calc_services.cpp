@@ -92,10 +92,10 @@ int ExecAndForgetFocusConnections(QDialog &dialog)
 void KeepRoomForTitle(QDialog &dialog)
 {
     const int width = WidthForWholeTitle(dialog.windowTitle());
-    auto *strut = dialog.property(kTitleStrut).value<QSpacerItem *>();
-    if (strut == nullptr && width == 0) {
-        return; // the usual case: the window manager draws the title
+    if (width == 0) {
+        return; // the window manager draws the title (the same for the whole run)
     }
+    auto *strut = dialog.property(kTitleStrut).value<QSpacerItem *>();
     // A prompt makes its layout only when first asked for its size.
     static_cast<void>(dialog.minimumSizeHint());
     QLayout *layout = dialog.layout();
