@@ -32,7 +32,7 @@ const std::array<ChipSize, 7> kChipSizes{{
 }};
 
 const std::array<SupplyPreset, 5> kSupplyPresets{{
-    // USB 2.0 specification, table 7-7: VBUS at a host or powered hub port.
+    // The USB 2.0 standard, table 7-7: VBUS at a host or powered hub port.
     {"USB port", 4.75, 5.25},
     // A lithium-ion cell from its discharge cut-off to full charge.
     {"One Li-ion cell", 3.0, 4.2},

@@ -167,15 +167,7 @@ void FrmOhmetteTest::tabOrderFollowsTheDesignAndExitHoldsTheFocus()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(QApplication::focusWidget(), Control(window, "cmdExit"));
 
-    QStringList order;
-    QWidget *widget = Control(window, "cmdExit");
-    do {
-        order << widget->objectName();
-        widget = widget->nextInFocusChain();
-        while ((widget->focusPolicy() & Qt::TabFocus) == 0 || !widget->isVisible()) {
-            widget = widget->nextInFocusChain();
-        }
-    } while (widget->objectName() != QLatin1String("cmdExit"));
+    const QStringList order = TabChain(window);
     // The designed chain, then the advice pages' tabs and the shown page's
     // controls: Tab passes over the hidden page's.
     QCOMPARE(order, QStringList({"cmdExit", "txtSourceVoltage", "txtLoadVoltage", "txtVoltDrop", "txtCurrent",

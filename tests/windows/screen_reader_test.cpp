@@ -27,21 +27,6 @@ QAccessibleInterface *Accessible(QWidget *widget)
     return accessible;
 }
 
-// The object names along the tab chain from Exit Program round to it.
-QStringList TabChain(const frmOhmette &window)
-{
-    QStringList order;
-    QWidget *widget = Control(window, "cmdExit");
-    do {
-        order << widget->objectName();
-        widget = widget->nextInFocusChain();
-        while ((widget->focusPolicy() & Qt::TabFocus) == 0 || !widget->isVisible()) {
-            widget = widget->nextInFocusChain();
-        }
-    } while (widget->objectName() != QLatin1String("cmdExit"));
-    return order;
-}
-
 } // namespace
 
 class ScreenReaderTest : public QObject {

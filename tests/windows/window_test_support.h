@@ -27,6 +27,22 @@ template <typename Widget = QWidget> Widget *Control(const QWidget &window, cons
     return widget;
 }
 
+// The object names along the tab chain, from Exit Program round to it, as
+// Tab walks it: widgets that take no Tab focus and hidden ones are passed.
+inline QStringList TabChain(const QWidget &window)
+{
+    QStringList order;
+    QWidget *widget = Control(window, "cmdExit");
+    do {
+        order << widget->objectName();
+        widget = widget->nextInFocusChain();
+        while ((widget->focusPolicy() & Qt::TabFocus) == 0 || !widget->isVisible()) {
+            widget = widget->nextInFocusChain();
+        }
+    } while (widget->objectName() != QLatin1String("cmdExit"));
+    return order;
+}
+
 // What a screen reader gets: the name the accessibility interface gives.
 inline QString ReaderName(QWidget *widget)
 {
