@@ -46,9 +46,7 @@ void frmOhmette::CreateExtras()
         // A page turned by its access key or Ctrl+Tab hid the control that had
         // the focus: the focus goes to the new page's first control, not on
         // along the window's chain. The tabs keep it where they have it.
-        // Adding the first page turns to it too, while the window is built:
-        // the focus then stays where the design puts it.
-        if (isVisible() && QApplication::focusWidget() != tabAdvice_->tabBar()) {
+        if (QApplication::focusWidget() != tabAdvice_->tabBar()) {
             (worstCase ? worstCase_->TabOrder() : partsPanel_->TabOrder())
                 .constFirst()
                 ->setFocus(Qt::TabFocusReason);
