@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "frm_ohmette.h"
-#include "place_window.h"
-#include "qt_calc_services.h"
+#include "services/qt_calc_services.h"
+#include "windows/frm_ohmette.h"
+#include "windows/place_window.h"
 
 int main(int argc, char *argv[])
 {

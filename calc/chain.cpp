@@ -3,11 +3,11 @@
 // A value is re-asked in a loop rather than by the step calling itself, so a
 // correction simply asks again and carries on from there: the later prompts
 // come once, and a user who keeps answering Yes cannot exhaust the stack.
-#include "chain.h"
+#include "calc/chain.h"
 
 #include <cmath>
 
-#include "number_text.h"
+#include "calc/number_text.h"
 
 namespace ledcalc {
 namespace {

@@ -7,8 +7,8 @@
 #include <functional>
 #include <optional>
 
-#include "calc_services.h"
-#include "entry_checker.h"
+#include "calc/entry_checker.h"
+#include "services/calc_services.h"
 
 namespace ledcalc {
 

@@ -1,7 +1,7 @@
 // The entry checker's walk over a typed text.
-#include "entry_checker.h"
+#include "calc/entry_checker.h"
 
-#include "number_text.h"
+#include "calc/number_text.h"
 
 namespace ledcalc {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "calc_services.h"
+#include "services/calc_services.h"
 
 namespace ledcalc {
 

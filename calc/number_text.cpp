@@ -1,6 +1,6 @@
 // Number text conversions built on std::from_chars and std::to_chars, which
 // always use "." and never consult the process locale.
-#include "number_text.h"
+#include "calc/number_text.h"
 
 #include <array>
 #include <charconv>

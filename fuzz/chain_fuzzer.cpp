@@ -11,9 +11,9 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include "chain.h"
+#include "calc/chain.h"
+#include "calc/number_text.h"
 #include "fuzz_check.h"
-#include "number_text.h"
 
 namespace {
 

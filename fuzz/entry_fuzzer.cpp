@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "entry_checker.h"
+#include "calc/entry_checker.h"
+#include "calc/number_text.h"
 #include "fuzz_check.h"
-#include "number_text.h"
 #include "scripted_services.h"
 
 namespace {

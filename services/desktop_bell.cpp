@@ -2,7 +2,7 @@
 // than linked: the X11 start, where it is never needed, then loads neither it
 // nor its sound decoders. A context is made at the first ring, each sound has
 // its own id so that the last can be waited for.
-#include "desktop_bell.h"
+#include "services/desktop_bell.h"
 
 #include <thread>
 

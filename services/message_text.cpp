@@ -1,5 +1,5 @@
 // Line-break normalisation for message texts.
-#include "message_text.h"
+#include "services/message_text.h"
 
 QString NormaliseLineBreaks(const QString &text)
 {

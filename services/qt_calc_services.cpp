@@ -1,6 +1,6 @@
 // The services bound to Qt: modal prompts and message boxes, the beep, an
 // immediate end of the process, and the value boxes of the main window.
-#include "qt_calc_services.h"
+#include "services/qt_calc_services.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,9 +16,9 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
-#include "message_text.h"
-#include "whole_title.h"
-#include "yes_no_message_box.h"
+#include "services/message_text.h"
+#include "services/whole_title.h"
+#include "services/yes_no_message_box.h"
 
 using ledcalc::ValueBox;
 

@@ -11,8 +11,8 @@
 #include <QMessageBox>
 #include <QPointer>
 
-#include "calc_services.h"
-#include "desktop_bell.h"
+#include "services/calc_services.h"
+#include "services/desktop_bell.h"
 
 class QtCalcServices : public ledcalc::CalcServices {
 public:

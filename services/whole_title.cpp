@@ -3,7 +3,7 @@
 // between a 22-pixel icon on the left and three 18-pixel buttons on the
 // right, with a 3-pixel frame and 5-pixel gaps: the title fits where half of
 // it fits between the middle and the buttons.
-#include "whole_title.h"
+#include "services/whole_title.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,5 +1,5 @@
 // A Yes/No message box that ignores Esc and the close box.
-#include "yes_no_message_box.h"
+#include "services/yes_no_message_box.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

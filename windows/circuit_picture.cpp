@@ -1,5 +1,5 @@
 // Paints the circuit drawing from its SVG resource inside a sunken border.
-#include "circuit_picture.h"
+#include "windows/circuit_picture.h"
 
 #include <QPainter>
 

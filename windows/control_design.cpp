@@ -1,12 +1,12 @@
 // Applies a design table: twips to pixels, and the tab order.
-#include "control_design.h"
+#include "windows/control_design.h"
 
 #include <algorithm>
 #include <vector>
 
 #include <QWidget>
 
-#include "twips.h"
+#include "windows/twips.h"
 
 void ApplyDesign(QWidget &window, std::span<const ControlDesign> design)
 {

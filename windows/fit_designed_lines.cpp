@@ -1,5 +1,5 @@
 // Shrinks a text box's font until each of its lines fits its width.
-#include "fit_designed_lines.h"
+#include "windows/fit_designed_lines.h"
 
 #include <algorithm>
 

@@ -1,15 +1,15 @@
 // The rights window: its controls, its notices and its buttons.
-#include "frm_copy_right.h"
+#include "windows/frm_copy_right.h"
 
 #include <array>
 
-#include "accessible_widgets.h"
-#include "control_design.h"
-#include "design_font.h"
-#include "place_window.h"
-#include "qt_calc_services.h"
-#include "screen_reader_tab_stops.h"
-#include "twips.h"
+#include "services/qt_calc_services.h"
+#include "widgets/accessible_widgets.h"
+#include "widgets/screen_reader_tab_stops.h"
+#include "windows/control_design.h"
+#include "windows/design_font.h"
+#include "windows/place_window.h"
+#include "windows/twips.h"
 
 const char *const frmCopyRight::kRightsNotice =
     "LED Resistor Calculator 1.0\n"

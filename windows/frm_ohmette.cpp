@@ -1,22 +1,22 @@
 // The main window: its controls from the design table, the disclaimer at
 // load, and the clicks that start the calculation's steps.
-#include "frm_ohmette.h"
+#include "windows/frm_ohmette.h"
 
 #include <QShortcut>
 
-#include "accessible_widgets.h"
-#include "circuit_picture.h"
-#include "clickable_label.h"
-#include "clickable_line_edit.h"
-#include "design_font.h"
-#include "fit_designed_lines.h"
-#include "frm_copy_right.h"
-#include "frm_ohmette_design.h"
-#include "message_text.h"
-#include "place_window.h"
-#include "qt_calc_services.h"
-#include "twips.h"
-#include "value_box.h"
+#include "services/message_text.h"
+#include "services/qt_calc_services.h"
+#include "widgets/accessible_widgets.h"
+#include "widgets/clickable_label.h"
+#include "widgets/clickable_line_edit.h"
+#include "widgets/value_box.h"
+#include "windows/circuit_picture.h"
+#include "windows/design_font.h"
+#include "windows/fit_designed_lines.h"
+#include "windows/frm_copy_right.h"
+#include "windows/frm_ohmette_design.h"
+#include "windows/place_window.h"
+#include "windows/twips.h"
 
 const char *const frmOhmette::kCaption = "LED Resistor Calculator 1.0";
 

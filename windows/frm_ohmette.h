@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "chain.h"
+#include "calc/chain.h"
 
 class CircuitPicture;
 class ClickableLabel;

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "control_design.h"
+#include "windows/control_design.h"
 
 // The designed client area, in twips.
 constexpr int kOhmetteDesignWidth = 7875;

@@ -7,17 +7,17 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "clickable_label.h"
-#include "clickable_line_edit.h"
+#include "widgets/clickable_label.h"
+#include "widgets/clickable_line_edit.h"
 
-#include "forward_voltage_reference.h"
-#include "frm_ohmette.h"
-#include "frm_ohmette_design.h"
-#include "number_text.h"
-#include "screen_reader_tab_stops.h"
-#include "standard_parts_panel.h"
-#include "twips.h"
-#include "worst_case_view.h"
+#include "calc/number_text.h"
+#include "pages/forward_voltage_reference.h"
+#include "pages/standard_parts_panel.h"
+#include "pages/worst_case_view.h"
+#include "widgets/screen_reader_tab_stops.h"
+#include "windows/frm_ohmette.h"
+#include "windows/frm_ohmette_design.h"
+#include "windows/twips.h"
 
 void frmOhmette::CreateExtras()
 {

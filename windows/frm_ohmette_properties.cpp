@@ -1,6 +1,6 @@
 // The checker's state published as the main window's properties, under the
 // names the checks of the entry logic read and write.
-#include "frm_ohmette.h"
+#include "windows/frm_ohmette.h"
 
 QString frmOhmette::Entry() const
 {

@@ -1,6 +1,6 @@
 // The placement rule, worked in twips as singles, applied in pixels; and
 // the one adjustment a window manager's frame calls for.
-#include "place_window.h"
+#include "windows/place_window.h"
 
 #include <QEvent>
 #include <QScreen>
@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "twips.h"
+#include "windows/twips.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The calculation chain, driven through a scripted user: which prompts and
 // messages come in which order, and what the six value boxes end up showing.
-#include "chain.h"
+#include "calc/chain.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 // The entry checker: which typed texts count faults, how many beeps they
 // cost, and when the number is read.
-#include "entry_checker.h"
+#include "calc/entry_checker.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // The number text helpers: reading typed numbers and writing results.
-#include "number_text.h"
+#include "calc/number_text.h"
 
 #include <cfloat>
 #include <cmath>

@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "entry_checker.h"
-#include "number_text.h"
+#include "calc/entry_checker.h"
+#include "calc/number_text.h"
 #include "scripted_services.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "message_text.h"
-#include "qt_calc_services.h"
+#include "services/message_text.h"
+#include "services/qt_calc_services.h"
 
 using ledcalc::IDNO;
 using ledcalc::IDYES;

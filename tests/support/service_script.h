@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "calc_services.h"
+#include "services/calc_services.h"
 
 namespace ledcalc::testing {
 

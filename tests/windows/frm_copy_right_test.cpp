@@ -7,10 +7,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "frm_copy_right.h"
-#include "frm_ohmette.h"
-#include "place_window.h"
 #include "window_test_support.h"
+#include "windows/frm_copy_right.h"
+#include "windows/frm_ohmette.h"
+#include "windows/place_window.h"
 
 using Log = std::vector<std::string>;
 

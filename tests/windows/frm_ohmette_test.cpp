@@ -9,9 +9,9 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-#include "frm_ohmette.h"
-#include "place_window.h"
 #include "window_test_support.h"
+#include "windows/frm_ohmette.h"
+#include "windows/place_window.h"
 
 using ledcalc::IDNO;
 using ledcalc::IDYES;

@@ -3,10 +3,10 @@
 // has (a compositor's shadow, a frame larger than the screen).
 #include <QTest>
 
-#include "frm_copy_right.h"
-#include "frm_ohmette.h"
-#include "place_window.h"
 #include "window_test_support.h"
+#include "windows/frm_copy_right.h"
+#include "windows/frm_ohmette.h"
+#include "windows/place_window.h"
 
 class PlaceWindowTest : public QObject {
     Q_OBJECT

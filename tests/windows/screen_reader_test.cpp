@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "frm_ohmette.h"
 #include "window_test_support.h"
+#include "windows/frm_ohmette.h"
 
 using Log = std::vector<std::string>;
 

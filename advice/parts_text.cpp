@@ -1,0 +1,142 @@
+// Words and numbers for the standard-parts advice, written with std::to_chars
+// so that the user's locale never changes the decimal point.
+#include "advice/parts_text.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "advice/smd_code.h"
+#include "advice/unit_text.h"
+
+namespace ledcalc {
+namespace {
+
+// A value with one decimal, kept even when it is zero: "2.0".
+std::string OneDecimal(double value)
+{
+    std::array<char, 32> buffer{};
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 1);
+    return {buffer.data(), result.ptr};
+}
+
+} // namespace
+
+std::string OhmsText(double ohms)
+{
+    return UnitText(ohms, kOhmsLadder);
+}
+
+std::string AmpsText(double amps)
+{
+    return UnitText(amps, kAmpsLadder);
+}
+
+std::string WattsText(double watts)
+{
+    return SignificantText(watts) + " W";
+}
+
+std::string VoltageRangeText(double lowVolts, double highVolts)
+{
+    return OneDecimal(lowVolts) + "-" + OneDecimal(highVolts) + " V";
+}
+
+std::string PercentText(double fraction)
+{
+    return std::to_string(std::lround(fraction * 100)) + " %";
+}
+
+std::string ToleranceText(ESeries series)
+{
+    return "\u00B1" + PercentText(Tolerance(series));
+}
+
+std::string CurrentRangeText(const CurrentRange &range, ESeries series)
+{
+    return UnitRangeText(range.lowAmps, range.highAmps, kAmpsLadder) + " (" + ToleranceText(series) + ")";
+}
+
+std::string RatingText(double rating)
+{
+    if (rating < 1) {
+        return "1/" + std::to_string(std::lround(1 / rating)) + " W";
+    }
+    return std::to_string(std::lround(rating)) + " W";
+}
+
+std::string BandsText(const std::vector<std::string> &bands)
+{
+    std::string text;
+    for (const std::string &band : bands) {
+        text += (text.empty() ? "" : ", ") + band;
+    }
+    return text;
+}
+
+std::string SmdText(double standardOhms, ESeries series)
+{
+    std::string text = DigitCode(standardOhms, series);
+    if (SignificantDigits(series) == 3) {
+        if (const auto eia96 = Eia96Code(standardOhms)) {
+            text += ", EIA-96: " + *eia96;
+        }
+    }
+    return text;
+}
+
+std::string ResultText(const std::string &ohmsText, const PartAdvice &advice)
+{
+    std::string text = ohmsText + " \u03A9 calculated";
+    if (advice.atOrAbove) {
+        text += "; use " + OhmsText(advice.atOrAbove->ohms);
+    }
+    return text;
+}
+
+std::string HeadroomHint(Headroom headroom)
+{
+    switch (headroom) {
+    case Headroom::None:
+        return "No series resistor can set this current: the LED voltage is at or above the source voltage.";
+    case Headroom::Little:
+        return "Little headroom: with under 1 V across the resistor, the current will vary strongly with "
+               "the LED's forward voltage.";
+    default:
+        return {};
+    }
+}
+
+std::string ResultsSummary(const ResultsSummaryInput &input)
+{
+    std::string text = "LED series resistor\n";
+    text += "Source voltage: " + input.sourceVolts + " V\n";
+    text += "LED voltage: " + input.ledVolts + " V\n";
+    text += "LED current: " + input.currentAmps + " A\n";
+    text += "Voltage drop: " + input.dropVolts + " V\n";
+    text += "Resistance: " + input.ohms + " ohms\n";
+    text += "Resistor wattage: " + input.watts + " W\n";
+    const PartAdvice &advice = input.advice;
+    if (!advice.atOrAbove) {
+        return text + "Standard part: -\n";
+    }
+    const StandardPart &part = *advice.atOrAbove;
+    text += "Standard part (" + SeriesName(input.series) + ", " + ToleranceText(input.series) +
+            "): " + OhmsText(part.ohms) + ", giving " + AmpsText(part.amps) + "\n";
+    if (advice.currentRange) {
+        text += "Current over tolerance: " + CurrentRangeText(*advice.currentRange, input.series) + "\n";
+    }
+    text += "SMD code: " + SmdText(part.ohms, input.series) + "\n";
+    text += advice.rating ? "Power rating: " + RatingText(*advice.rating) + " (2x margin)\n"
+                          : std::string("Power rating: no single common resistor fits\n");
+    if (input.power) {
+        text += "Power: resistor " + WattsText(input.power->resistorWatts) + ", LED " +
+                WattsText(input.power->ledWatts) + ", total " + WattsText(input.power->totalWatts) + "\n";
+        if (input.power->efficiency) {
+            text += "Efficiency: " + PercentText(*input.power->efficiency) + "\n";
+        }
+    }
+    return text;
+}
+
+} // namespace ledcalc

@@ -1,0 +1,70 @@
+// The standard-parts advice in words: value, current and power texts, the
+// tolerance range, the rating, the colour bands, the SMD codes, the headroom
+// hints and the summary a user can copy. Numbers are written with "."
+// whatever the user's locale.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "advice/circuit_power.h"
+#include "advice/standard_parts.h"
+
+namespace ledcalc {
+
+// "4.7 Ω", "220 Ω", "4.7 kΩ", "1 MΩ", "1 GΩ": three significant digits at
+// most, in the unit that shows them from 1 to under 1000.
+std::string OhmsText(double ohms);
+
+// "13.2 mA", "1.5 A", "50 µA", "2 nA", likewise.
+std::string AmpsText(double amps);
+
+// "0.0382 W".
+std::string WattsText(double watts);
+
+// "1.8-2.2 V".
+std::string VoltageRangeText(double lowVolts, double highVolts);
+
+// "42 %": a fraction as a whole percentage.
+std::string PercentText(double fraction);
+
+// "\u00B11 %", "\u00B110 %".
+std::string ToleranceText(ESeries series);
+
+// "14.6-14.9 mA (\u00B11 %)": both ends in the unit of the high end.
+std::string CurrentRangeText(const CurrentRange &range, ESeries series);
+
+// "1/8 W", "1/4 W", "1/2 W", "1 W" ... "10 W".
+std::string RatingText(double rating);
+
+// "red, red, brown, silver".
+std::string BandsText(const std::vector<std::string> &bands);
+
+// "221" in E12 and E24; "1960, EIA-96: 29A" in E48 and E96.
+std::string SmdText(double standardOhms, ESeries series);
+
+// The result in one line: "193 Ω calculated; use 220 Ω", from the
+// resistance box's text and the advice; "193 Ω calculated" alone where no
+// standard part fits.
+std::string ResultText(const std::string &ohmsText, const PartAdvice &advice);
+
+// A plain sentence for a drop with no or little headroom; empty otherwise.
+std::string HeadroomHint(Headroom headroom);
+
+// What the Copy Results button puts on the clipboard.
+struct ResultsSummaryInput {
+    std::string sourceVolts; // the texts as the boxes show them
+    std::string ledVolts;
+    std::string currentAmps;
+    std::string dropVolts;
+    std::string ohms;
+    std::string watts;
+    ESeries series = ESeries::E12;
+    PartAdvice advice;
+    std::optional<CircuitPower> power; // with the recommended part
+};
+
+std::string ResultsSummary(const ResultsSummaryInput &input);
+
+} // namespace ledcalc

@@ -1,0 +1,107 @@
+// The worst-case arithmetic. The ratings, limiting voltages and derating
+// curve are those of a common thick-film chip resistor family (Yageo's RC
+// series datasheet: full power to 70 C, linearly down to none at 155 C);
+// other families differ a little, which the twofold margin covers.
+#include "advice/worst_case.h"
+
+#include <cmath>
+
+namespace ledcalc {
+namespace {
+
+// Where the derating starts and where it reaches zero, in degrees Celsius.
+constexpr double kFullPowerCelsius = 70;
+constexpr double kNoPowerCelsius = 155;
+
+// A rated power that, derated, holds twice the dissipation.
+bool HoldsWithMargin(double ratedWatts, double watts, double ambientCelsius)
+{
+    return 2 * watts <= ratedWatts * PowerDerating(ambientCelsius) * (1 + kBinaryNoise);
+}
+
+} // namespace
+
+const std::array<ChipSize, 7> kChipSizes{{
+    {"0402", 1.0 / 16, 50},
+    {"0603", 1.0 / 10, 75},
+    {"0805", 1.0 / 8, 150},
+    {"1206", 1.0 / 4, 200},
+    {"1210", 1.0 / 2, 200},
+    {"2010", 3.0 / 4, 200},
+    {"2512", 1.0, 200},
+}};
+
+const std::array<SupplyPreset, 5> kSupplyPresets{{
+    // The USB 2.0 standard, table 7-7: VBUS at a host or powered hub port.
+    {"USB port", 4.75, 5.25},
+    // A lithium-ion cell from its discharge cut-off to full charge.
+    {"One Li-ion cell", 3.0, 4.2},
+    // A car's lead-acid battery, from a weak battery at rest to the
+    // alternator's charging voltage.
+    {"12 V car", 11.0, 14.4},
+    // Alkaline cells from their usual end of discharge (1.0 V) to fresh (1.6 V).
+    {"Two AA cells", 2.0, 3.2},
+    // Six alkaline cells in one case, likewise.
+    {"9 V battery", 6.0, 9.6},
+}};
+
+WorstCase WorstCaseWith(double standardOhms, ESeries series, const DesignSpread &spread)
+{
+    const double tolerance = Tolerance(series);
+    const double lowDrop = spread.supplyLowVolts - spread.ledHighVolts - spread.otherDropVolts;
+    const double highDrop = spread.supplyHighVolts - spread.ledLowVolts - spread.otherDropVolts;
+    WorstCase worst;
+    worst.mayNotLight = !(lowDrop > 0);
+    if (lowDrop > 0) {
+        worst.lowAmps = lowDrop / (standardOhms * (1 + tolerance));
+    }
+    if (highDrop > 0) {
+        worst.highResistorVolts = highDrop;
+        worst.highAmps = highDrop / (standardOhms * (1 - tolerance));
+        worst.highResistorWatts = highDrop * worst.highAmps;
+    }
+    return worst;
+}
+
+std::optional<double> SafeStandardOhms(ESeries series, const DesignSpread &spread, double limitAmps)
+{
+    for (const double ohms : StandardValues(series)) {
+        if (WorstCaseWith(ohms, series, spread).highAmps <= limitAmps * (1 + kBinaryNoise)) {
+            return ohms;
+        }
+    }
+    return std::nullopt;
+}
+
+double PowerDerating(double ambientCelsius)
+{
+    if (ambientCelsius <= kFullPowerCelsius) {
+        return 1;
+    }
+    if (ambientCelsius >= kNoPowerCelsius) {
+        return 0;
+    }
+    return (kNoPowerCelsius - ambientCelsius) / (kNoPowerCelsius - kFullPowerCelsius);
+}
+
+std::optional<double> RatingWithMargin(double watts, double ambientCelsius)
+{
+    for (const double rating : kPowerRatings) {
+        if (HoldsWithMargin(rating, watts, ambientCelsius)) {
+            return rating;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<ChipSize> ChipFor(double watts, double volts, double ambientCelsius)
+{
+    for (const ChipSize &chip : kChipSizes) {
+        if (HoldsWithMargin(chip.ratedWatts, watts, ambientCelsius) && volts <= chip.limitingVolts) {
+            return chip;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace ledcalc

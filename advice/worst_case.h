@@ -1,0 +1,69 @@
+// The circuit at its worst: the LED current and the resistor's load when
+// the supply, the LED's forward voltage, another drop in the loop and the
+// resistor's tolerance all sit at their unkindest ends; the safe standard
+// value for a current limit; the power rating and chip size after derating
+// for the ambient temperature; and common supplies' ranges.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "advice/standard_parts.h"
+
+namespace ledcalc {
+
+struct DesignSpread {
+    double supplyLowVolts = 0, supplyHighVolts = 0;
+    double ledLowVolts = 0, ledHighVolts = 0;
+    double otherDropVolts = 0; // a transistor's saturation voltage, a logic pin's drop
+};
+
+struct WorstCase {
+    double lowAmps = 0;  // (supply low - LED high - other drop) / (R (1 + t)), 0 if that is not positive
+    double highAmps = 0; // (supply high - LED low - other drop) / (R (1 - t)), 0 if not positive
+    double highResistorVolts = 0; // supply high - LED low - other drop, 0 if not positive
+    double highResistorWatts = 0; // highResistorVolts x highAmps
+    bool mayNotLight = false;     // supply low - LED high - other drop <= 0
+};
+
+// R is the standard value, t the series' tolerance.
+WorstCase WorstCaseWith(double standardOhms, ESeries series, const DesignSpread &spread);
+
+// The smallest standard value of the series from 1 ohm to 10 Mohm whose
+// highAmps is at most the limit (with the same allowance for binary noise as
+// the neighbour search); none if no value is.
+std::optional<double> SafeStandardOhms(ESeries series, const DesignSpread &spread, double limitAmps);
+
+// The share of its rated power a resistor may dissipate: 1 up to 70 C,
+// falling linearly to 0 at 155 C.
+double PowerDerating(double ambientCelsius);
+
+// The smallest of kPowerRatings at least twice the watts after derating;
+// none if none.
+std::optional<double> RatingWithMargin(double watts, double ambientCelsius);
+
+struct ChipSize {
+    std::string_view name;
+    double ratedWatts;
+    double limitingVolts;
+};
+
+// Common thick-film chip ratings, smallest first.
+extern const std::array<ChipSize, 7> kChipSizes;
+
+// The smallest chip whose derated rating is at least twice the watts and
+// whose limiting voltage is at least the volts; none if none.
+std::optional<ChipSize> ChipFor(double watts, double volts, double ambientCelsius);
+
+struct SupplyPreset {
+    std::string_view name;
+    double lowVolts;
+    double highVolts;
+};
+
+// "USB port" 4.75-5.25 V, "One Li-ion cell" 3.0-4.2 V, "12 V car"
+// 11.0-14.4 V, "Two AA cells" 2.0-3.2 V, "9 V battery" 6.0-9.6 V.
+extern const std::array<SupplyPreset, 5> kSupplyPresets;
+
+} // namespace ledcalc

@@ -1,0 +1,169 @@
+// Worst-case texts, written with the same unit helpers as the rest of the
+// advice so that every figure reads alike.
+#include "advice/worst_case_text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "advice/parts_text.h"
+#include "advice/unit_text.h"
+
+namespace ledcalc {
+namespace {
+
+constexpr std::array<std::string_view, 3> kWattsUnits{"\u00B5W", "mW", "W"};
+const UnitLadder kWattsLadder{kWattsUnits, 2, 2};
+
+std::string VoltsText(double volts)
+{
+    return SignificantText(volts) + " V";
+}
+
+// An input as it was entered: the shortest digits that give the value back.
+std::string InputText(double value)
+{
+    if (!std::isfinite(value)) {
+        return "-";
+    }
+    std::array<char, 400> buffer{};
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+    return {buffer.data(), result.ptr};
+}
+
+std::string CelsiusText(double celsius)
+{
+    return InputText(celsius) + " \u00B0C";
+}
+
+bool AllFinite(const WorstCaseQuestion &question)
+{
+    const DesignSpread &spread = question.spread;
+    for (const double value :
+         {spread.supplyLowVolts, spread.supplyHighVolts, spread.ledLowVolts, spread.ledHighVolts,
+          spread.otherDropVolts, question.limitAmps, question.ambientCelsius}) {
+        if (!std::isfinite(value)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Why the inputs give no figures; empty when they do.
+std::string ProblemWith(std::optional<double> standardOhms, const WorstCaseQuestion &question)
+{
+    const DesignSpread &spread = question.spread;
+    if (!standardOhms || !(*standardOhms > 0)) {
+        return "No recommended part yet: calculate a resistance first.";
+    }
+    if (!AllFinite(question)) {
+        return "Every input must be a number.";
+    }
+    if (spread.supplyLowVolts > spread.supplyHighVolts) {
+        return "The lowest supply voltage is above the highest.";
+    }
+    if (spread.ledLowVolts > spread.ledHighVolts) {
+        return "The lowest LED voltage is above the highest.";
+    }
+    if (!(question.limitAmps > 0)) {
+        return "The current limit must be above 0.";
+    }
+    return {};
+}
+
+std::string CurrentRangeOf(const WorstCase &worst)
+{
+    return UnitRangeText(worst.lowAmps, worst.highAmps, kAmpsLadder);
+}
+
+std::string VerdictText(ESeries series, const WorstCaseQuestion &question, const WorstCase &worst)
+{
+    const std::string limit = AmpsText(question.limitAmps);
+    if (worst.highAmps <= question.limitAmps * (1 + kBinaryNoise)) {
+        return "within the " + limit + " limit";
+    }
+    const std::string over = "over the " + limit + " limit";
+    const std::optional<double> safe = SafeStandardOhms(series, question.spread, question.limitAmps);
+    if (!safe) {
+        return over + "; no " + SeriesName(series) + " value up to 10 M\u03A9 keeps within it";
+    }
+    return over + "; use " + OhmsText(*safe) + ", giving " +
+           CurrentRangeOf(WorstCaseWith(*safe, series, question.spread));
+}
+
+std::string RatingLine(const WorstCase &worst, double ambientCelsius)
+{
+    const std::string at = " at " + CelsiusText(ambientCelsius);
+    const double derating = PowerDerating(ambientCelsius);
+    const std::string margin =
+        derating < 1 ? "2x margin, derated to " + PercentText(derating) + at : "2x margin" + at;
+    if (const auto rating = RatingWithMargin(worst.highResistorWatts, ambientCelsius)) {
+        return RatingText(*rating) + " (" + margin + ")";
+    }
+    return "none up to 10 W (" + margin + ")";
+}
+
+std::string ChipLine(const WorstCase &worst, double ambientCelsius)
+{
+    if (const auto chip = ChipFor(worst.highResistorWatts, worst.highResistorVolts, ambientCelsius)) {
+        return std::string(chip->name) + " (" + RatingText(chip->ratedWatts) + ", " +
+               VoltsText(chip->limitingVolts) + ")";
+    }
+    return "none up to 2512 holds it";
+}
+
+} // namespace
+
+std::string RangeChoiceText(std::string_view name, double lowVolts, double highVolts)
+{
+    return std::string(name) + " (" + InputText(lowVolts) + "-" + InputText(highVolts) + " V)";
+}
+
+WorstCaseReport ReportWorstCase(std::optional<double> standardOhms, ESeries series,
+                                const WorstCaseQuestion &question)
+{
+    WorstCaseReport report;
+    report.problem = ProblemWith(standardOhms, question);
+    if (!report.problem.empty()) {
+        return report;
+    }
+    const WorstCase worst = WorstCaseWith(*standardOhms, series, question.spread);
+    report.currentRange = CurrentRangeOf(worst);
+    if (worst.mayNotLight) {
+        report.mayNotLight = "May not light: at the lowest supply and highest LED voltage nothing is left "
+                             "for the resistor.";
+    }
+    report.resistorVolts = "up to " + VoltsText(worst.highResistorVolts);
+    report.resistorWatts = "up to " + UnitText(worst.highResistorWatts, kWattsLadder);
+    report.verdict = VerdictText(series, question, worst);
+    report.rating = RatingLine(worst, question.ambientCelsius);
+    report.chip = ChipLine(worst, question.ambientCelsius);
+    return report;
+}
+
+std::string WorstCaseSummary(const WorstCaseQuestion &question, const WorstCaseReport &report)
+{
+    const DesignSpread &spread = question.spread;
+    std::string text = "Worst case\n";
+    text += "Supply: " + InputText(spread.supplyLowVolts) + "-" + InputText(spread.supplyHighVolts) + " V\n";
+    text += "LED voltage: " + InputText(spread.ledLowVolts) + "-" + InputText(spread.ledHighVolts) + " V\n";
+    text += "Other drop: " + InputText(spread.otherDropVolts) + " V\n";
+    text += "Current limit: " + AmpsText(question.limitAmps) + "\n";
+    text += "Ambient: " + CelsiusText(question.ambientCelsius) + "\n";
+    if (!report.problem.empty()) {
+        return text + report.problem + "\n";
+    }
+    text += "LED current: " + report.currentRange + "\n";
+    if (!report.mayNotLight.empty()) {
+        text += report.mayNotLight + "\n";
+    }
+    text += "Resistor voltage: " + report.resistorVolts + "\n";
+    text += "Resistor power: " + report.resistorWatts + "\n";
+    text += "Verdict: " + report.verdict + "\n";
+    text += "Power rating: " + report.rating + "\n";
+    text += "Chip size: " + report.chip + "\n";
+    return text;
+}
+
+} // namespace ledcalc

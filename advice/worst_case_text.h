@@ -1,0 +1,41 @@
+// The worst case in words, for the worst-case view and the copied summary:
+// each figure as a line the view shows beside its label, or one plain
+// message where the inputs give no figures.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "advice/worst_case.h"
+
+namespace ledcalc {
+
+// What the user asks about the recommended part.
+struct WorstCaseQuestion {
+    DesignSpread spread;
+    double limitAmps = 0; // the LED's maximum continuous current
+    double ambientCelsius = 25;
+};
+
+struct WorstCaseReport {
+    std::string problem;       // set where the inputs give no figures; all else empty then
+    std::string currentRange;  // "10.5-17.4 mA"
+    std::string mayNotLight;   // a warning where the low corner leaves no drop; empty otherwise
+    std::string resistorVolts; // "up to 3.45 V"
+    std::string resistorWatts; // "up to 60.1 mW"
+    std::string verdict;       // within the limit, or the safe value
+    std::string rating;        // "1/8 W (2x margin at 25 °C)"
+    std::string chip;          // "0805 (1/8 W, 150 V)"
+};
+
+// A choice of range for a list: "USB port (4.75-5.25 V)", "Red (1.8-2.2 V)".
+std::string RangeChoiceText(std::string_view name, double lowVolts, double highVolts);
+
+// The report for the recommended part, none before there is one.
+WorstCaseReport ReportWorstCase(std::optional<double> standardOhms, ESeries series,
+                                const WorstCaseQuestion &question);
+
+// The section the copied summary ends with.
+std::string WorstCaseSummary(const WorstCaseQuestion &question, const WorstCaseReport &report);
+
+} // namespace ledcalc

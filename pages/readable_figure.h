@@ -1,0 +1,27 @@
+// A label that shows a figure ("220 Ω  (13.2 mA, 0.0382 W)") hands a screen
+// reader the same figure with its units as words ("220 ohms (13.2
+// milliamperes, ...)"): synthesisers read "Ω" as "omega". The spoken name
+// changes with the text, so the reader always gets what is shown.
+#pragma once
+
+#include <QLabel>
+
+#include "advice/spoken_text.h"
+
+inline void ShowFigure(QLabel &label, const QString &text)
+{
+    label.setText(text);
+    label.setAccessibleName(QString::fromStdString(ledcalc::SpokenText(text.toStdString())));
+}
+
+// A label that shows a figure, "-" until there is one; the form label beside
+// it names its role. Selectable, so that a figure can be copied by hand.
+inline QLabel *MakeFigureLabel(QWidget *parent, const char *name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ShowFigure(*label, QStringLiteral("-"));
+    return label;
+}

@@ -1,0 +1,100 @@
+// The standard-parts panel's controls and how they sit: the series box with
+// its tolerance, the figures in a form, the hint, and the two buttons.
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "advice/parts_text.h"
+#include "pages/readable_figure.h"
+#include "pages/resistor_bands_view.h"
+#include "pages/standard_parts_panel.h"
+#include "widgets/spoken_combo_box.h"
+#include "widgets/spoken_note.h"
+
+using ledcalc::ESeries;
+
+void StandardPartsPanel::CreateControls()
+{
+    cmdNewCalculation = new QPushButton(tr("&New calculation..."), this);
+    cmdNewCalculation->setObjectName(QStringLiteral("cmdNewCalculation"));
+    cmdNewCalculation->setAutoDefault(true); // Enter presses it while it has the focus
+    cmdNewCalculation->setToolTip(tr("Asks for the source voltage, the LED voltage and the current, "
+                                     "as a click on the source-voltage box does"));
+
+    cboSeries = new SpokenComboBox(this);
+    cboSeries->setObjectName(QStringLiteral("cboSeries"));
+    for (const ESeries series : ledcalc::kAllSeries) {
+        const QString name = QString::fromStdString(ledcalc::SeriesName(series));
+        cboSeries->addItem(name, static_cast<int>(series));
+        // A screen reader hears the tolerance with the series' name.
+        const std::string spoken =
+            ledcalc::SeriesName(series) + ", " + ledcalc::SpokenText(ledcalc::ToleranceText(series));
+        cboSeries->setItemData(cboSeries->count() - 1, QString::fromStdString(spoken),
+                               Qt::AccessibleTextRole);
+    }
+    lblTolerance = MakeFigureLabel(this, "lblTolerance");
+    lblTolerance->setWordWrap(false);
+
+    lblResult = MakeFigureLabel(this, "lblResult");
+    lblRecommended = MakeFigureLabel(this, "lblRecommended");
+    lblCurrentRange = MakeFigureLabel(this, "lblCurrentRange");
+    lblBelow = MakeFigureLabel(this, "lblBelow");
+    lblRating = MakeFigureLabel(this, "lblRating");
+    picBands = new ResistorBandsView(this);
+    picBands->setObjectName(QStringLiteral("picBands"));
+    lblBands = MakeFigureLabel(this, "lblBands");
+    lblSmdCode = MakeFigureLabel(this, "lblSmdCode");
+    lblResistorPower = MakeFigureLabel(this, "lblResistorPower");
+    lblLedPower = MakeFigureLabel(this, "lblLedPower");
+    lblTotalPower = MakeFigureLabel(this, "lblTotalPower");
+    lblEfficiency = MakeFigureLabel(this, "lblEfficiency");
+    lblHint = MakeFigureLabel(this, "lblHint");
+    lblHint->setAccessibleDescription(tr("Hint"));
+
+    cmdCopyResults = new QPushButton(tr("&Copy Results"), this);
+    cmdCopyResults->setObjectName(QStringLiteral("cmdCopyResults"));
+    cmdCopyResults->setAutoDefault(true);
+    lblCopied = new SpokenNote(this);
+    lblCopied->setObjectName(QStringLiteral("lblCopied"));
+}
+
+void StandardPartsPanel::LayOutControls()
+{
+    auto *seriesRow = new QHBoxLayout;
+    seriesRow->addWidget(cboSeries, 1);
+    seriesRow->addWidget(lblTolerance);
+
+    auto *form = new QFormLayout;
+    form->setLabelAlignment(Qt::AlignLeft);
+    form->setVerticalSpacing(4);
+    form->addRow(tr("Result:"), lblResult);
+    form->addRow(tr("&Series:"), seriesRow);
+    form->addRow(tr("Recommended:"), lblRecommended);
+    form->addRow(tr("Current range:"), lblCurrentRange);
+    form->addRow(tr("Next below:"), lblBelow);
+    form->addRow(tr("Rating:"), lblRating);
+    form->addRow(tr("Bands:"), picBands);
+    form->addRow(tr("Colours:"), lblBands);
+    form->addRow(tr("SMD code:"), lblSmdCode);
+    form->addRow(tr("Resistor power:"), lblResistorPower);
+    form->addRow(tr("LED power:"), lblLedPower);
+    form->addRow(tr("Total power:"), lblTotalPower);
+    form->addRow(tr("Efficiency:"), lblEfficiency);
+    // The series row's label names the combo box, and the tolerance beside it.
+    if (auto *seriesLabel = qobject_cast<QLabel *>(form->itemAt(1, QFormLayout::LabelRole)->widget())) {
+        seriesLabel->setBuddy(cboSeries);
+    }
+    lblTolerance->setAccessibleDescription(tr("Tolerance"));
+
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(cmdNewCalculation);
+    buttonRow->addStretch();
+    buttonRow->addWidget(lblCopied);
+    buttonRow->addWidget(cmdCopyResults);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(lblHint);
+    layout->addStretch();
+    layout->addLayout(buttonRow);
+}

@@ -1,0 +1,98 @@
+// Figures at every magnitude: the unit changes where the rounded number
+// reaches 1000, never before and never after, and nothing is printed in
+// exponent form.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "advice/parts_text.h"
+#include "advice/unit_text.h"
+
+namespace ledcalc {
+namespace {
+
+struct Shown {
+    double value;
+    const char *text;
+};
+
+TEST(UnitText, AmpsTakeThePrefixOfTheRoundedNumber)
+{
+    const Shown cases[] = {
+        {1.5, "1.5 A"},
+        {2.9 / 220, "13.2 mA"},
+        {0.9994, "999 mA"},
+        {0.9995, "1 A"},
+        {0.99999999, "1 A"},
+        {1.0, "1 A"},
+        {999.4, "999 A"},
+        {1234.5, "1230 A"}, // above the largest unit: digits, not an exponent
+        {0.0009994, "999 \u00B5A"},
+        {0.0009996, "1 mA"},
+        {1e-6, "1 \u00B5A"},
+        {0.9996e-6, "1 \u00B5A"},
+        {5e-8, "50 nA"},
+        {1.5e-9, "1.5 nA"},
+        {2.5e-12, "0.0025 nA"}, // below the smallest unit
+        {0.0, "0 mA"},
+        {-0.0132, "-13.2 mA"},
+    };
+    for (const auto &[value, text] : cases) {
+        EXPECT_EQ(AmpsText(value), text) << value;
+    }
+}
+
+TEST(UnitText, OhmsTakeThePrefixOfTheRoundedNumber)
+{
+    const Shown cases[] = {
+        {4.7, "4.7 \u03A9"},   {220, "220 \u03A9"},      {999.4, "999 \u03A9"}, {999.6, "1 k\u03A9"},
+        {4700, "4.7 k\u03A9"}, {999'600, "1 M\u03A9"},   {1e6, "1 M\u03A9"},    {999.7e6, "1 G\u03A9"},
+        {0.5, "0.5 \u03A9"},   {2.5e12, "2500 G\u03A9"}, {0.0, "0 \u03A9"},
+    };
+    for (const auto &[value, text] : cases) {
+        EXPECT_EQ(OhmsText(value), text) << value;
+    }
+}
+
+TEST(UnitText, RangesTakeTheUnitOfTheirHighEnd)
+{
+    EXPECT_EQ(CurrentRangeText({2.9 / 220 / 1.01, 2.9 / 220 / 0.99}, ESeries::E96).substr(0, 12),
+              "13.1-13.3 mA");
+    EXPECT_EQ(CurrentRangeText({0.818, 0.9996}, ESeries::E12), "0.818-1 A (\u00B110 %)");
+    EXPECT_EQ(CurrentRangeText({4.95e-8, 5.05e-8}, ESeries::E96), "49.5-50.5 nA (\u00B11 %)");
+    EXPECT_EQ(CurrentRangeText({1e-7, 0.02}, ESeries::E12), "0.0001-20 mA (\u00B110 %)");
+    EXPECT_EQ(UnitRangeText(0, 0.0174, kAmpsLadder), "0-17.4 mA");
+}
+
+TEST(UnitText, NeverAnExponentNanOrInf)
+{
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(AmpsText(std::nan("")), "-");
+    EXPECT_EQ(OhmsText(kInfinity), "-");
+    EXPECT_EQ(UnitRangeText(0.001, kInfinity, kAmpsLadder), "-");
+    EXPECT_EQ(WattsText(1.23e-5), "0.0000123 W");
+    EXPECT_EQ(WattsText(12345), "12300 W");
+    // Every 0.07 % from 0.1 pA or pohm to 10 TA or Tohm.
+    constexpr int kSteps = 85555;
+    for (int step = 0; step < kSteps; ++step) {
+        const double value = 1e-13 * std::pow(1.0007, step);
+        for (const std::string &text : {AmpsText(value), OhmsText(value), WattsText(value)}) {
+            ASSERT_EQ(text.find_first_of("eEn"), text.find("nA")) << value << " " << text;
+            ASSERT_EQ(text.find("inf"), std::string::npos) << text;
+        }
+    }
+}
+
+TEST(UnitText, SignificantTextRoundsToThreeDigits)
+{
+    const Shown cases[] = {
+        {13.249, "13.2"}, {0.03815, "0.0382"}, {1.5, "1.5"}, {220, "220"}, {999.5, "1000"}, {-0.0, "0"},
+    };
+    for (const auto &[value, text] : cases) {
+        EXPECT_EQ(SignificantText(value), text) << value;
+    }
+}
+
+} // namespace
+} // namespace ledcalc

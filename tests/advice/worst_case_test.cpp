@@ -1,0 +1,224 @@
+// The worst case over supply, LED, other drop and tolerance; the safe value;
+// derating, rating and chip size; and the worked example from the README.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "advice/worst_case.h"
+#include "advice/worst_case_text.h"
+
+namespace ledcalc {
+namespace {
+
+// The README's example: a USB port and a red LED, typed 5 V, 2.1 V, 15 mA.
+const DesignSpread kUsbRed{4.75, 5.25, 1.8, 2.2, 0};
+
+TEST(WorstCase, WorkedExampleWithTheRecommendedPart)
+{
+    const WorstCase worst = WorstCaseWith(220, ESeries::E12, kUsbRed);
+    EXPECT_NEAR(worst.lowAmps, 2.55 / 242, 1e-12);
+    EXPECT_NEAR(worst.highAmps, 3.45 / 198, 1e-12);
+    EXPECT_NEAR(worst.highResistorVolts, 3.45, 1e-12);
+    EXPECT_NEAR(worst.highResistorWatts, 3.45 * 3.45 / 198, 1e-12);
+    EXPECT_FALSE(worst.mayNotLight);
+
+    WorstCaseQuestion question{kUsbRed, 0.020, 25};
+    WorstCaseReport report = ReportWorstCase(220, ESeries::E12, question);
+    EXPECT_EQ(report.currentRange, "10.5-17.4 mA");
+    EXPECT_EQ(report.resistorVolts, "up to 3.45 V");
+    EXPECT_EQ(report.resistorWatts, "up to 60.1 mW");
+    EXPECT_EQ(report.verdict, "within the 20 mA limit");
+    EXPECT_EQ(report.rating, "1/8 W (2x margin at 25 \u00B0C)");
+    EXPECT_EQ(report.chip, "0805 (1/8 W, 150 V)");
+
+    question.limitAmps = 0.015;
+    EXPECT_EQ(SafeStandardOhms(ESeries::E12, kUsbRed, 0.015), 270);
+    report = ReportWorstCase(220, ESeries::E12, question);
+    EXPECT_EQ(report.verdict, "over the 15 mA limit; use 270 \u03A9, giving 8.59-14.2 mA");
+}
+
+// Each input moved alone moves the figures it enters, the right way.
+TEST(WorstCase, EachCornerMovesItsOwnFigure)
+{
+    const WorstCase base = WorstCaseWith(220, ESeries::E12, kUsbRed);
+    struct Move {
+        const char *what = "";
+        DesignSpread spread;
+        ESeries series = ESeries::E12;
+        int lowAmps = 0; // -1 falls, 0 unchanged, +1 rises
+        int highAmps = 0;
+    };
+    const Move moves[] = {
+        {"supply low up", {4.9, 5.25, 1.8, 2.2, 0}, ESeries::E12, +1, 0},
+        {"supply high up", {4.75, 5.5, 1.8, 2.2, 0}, ESeries::E12, 0, +1},
+        {"LED low down", {4.75, 5.25, 1.6, 2.2, 0}, ESeries::E12, 0, +1},
+        {"LED high up", {4.75, 5.25, 1.8, 2.4, 0}, ESeries::E12, -1, 0},
+        {"other drop", {4.75, 5.25, 1.8, 2.2, 0.2}, ESeries::E12, -1, -1},
+        {"tighter tolerance", kUsbRed, ESeries::E96, +1, -1},
+    };
+    const auto direction = [](double moved, double before) {
+        return std::abs(moved - before) < 1e-15 ? 0 : moved > before ? 1 : -1;
+    };
+    for (const Move &move : moves) {
+        const WorstCase worst = WorstCaseWith(220, move.series, move.spread);
+        EXPECT_EQ(direction(worst.lowAmps, base.lowAmps), move.lowAmps) << move.what;
+        EXPECT_EQ(direction(worst.highAmps, base.highAmps), move.highAmps) << move.what;
+        EXPECT_EQ(direction(worst.highResistorWatts, base.highResistorWatts), move.highAmps) << move.what;
+    }
+}
+
+TEST(WorstCase, NoDropMeansNoCurrentAndMayNotLight)
+{
+    // The low corner has no drop: the LED may stay dark; the high corner still has some.
+    WorstCase worst = WorstCaseWith(100, ESeries::E12, {3.0, 4.2, 2.8, 3.4, 0.2});
+    EXPECT_TRUE(worst.mayNotLight);
+    EXPECT_EQ(worst.lowAmps, 0);
+    EXPECT_GT(worst.highAmps, 0);
+    // Neither corner has a drop: no current, no voltage, no power.
+    worst = WorstCaseWith(100, ESeries::E12, {2.0, 2.5, 2.8, 3.4, 0});
+    EXPECT_TRUE(worst.mayNotLight);
+    EXPECT_EQ(worst.highAmps, 0);
+    EXPECT_EQ(worst.highResistorVolts, 0);
+    EXPECT_EQ(worst.highResistorWatts, 0);
+    // Exactly nothing left at the low corner counts as dark too.
+    EXPECT_TRUE(WorstCaseWith(100, ESeries::E12, {3.4, 4.0, 3.0, 3.4, 0}).mayNotLight);
+}
+
+TEST(SafeStandardOhms, SmallestValueWithinTheLimitAtEdgesAndEnds)
+{
+    // E96 (1 %): a drop of 0.99 V over R x 0.99 gives exactly 1 A at 1 ohm,
+    // the bottom of the range; a hair more needs the next value.
+    const DesignSpread oneVolt{2.79, 2.79, 1.8, 1.8, 0};
+    EXPECT_EQ(SafeStandardOhms(ESeries::E96, oneVolt, 1.0), 1.0);
+    EXPECT_EQ(SafeStandardOhms(ESeries::E96, oneVolt, 0.999), 1.02);
+    // At a decade edge: 9.9 V over 1 kohm x 0.99 is exactly 10 mA, so 1 kohm
+    // is safe, not 976 ohms below it nor 1.02 kohms above it.
+    const DesignSpread tenVolts{11.7, 11.7, 1.8, 1.8, 0};
+    EXPECT_EQ(SafeStandardOhms(ESeries::E96, tenVolts, 0.010), 1000);
+    // The top of the range, and beyond it.
+    const DesignSpread highVoltage{1000, 1000, 1, 1, 0};
+    EXPECT_EQ(SafeStandardOhms(ESeries::E12, highVoltage, 999 / (10e6 * 0.9)), 10e6);
+    EXPECT_EQ(SafeStandardOhms(ESeries::E12, highVoltage, 1e-6), std::nullopt);
+    // No drop at the high corner: no current, so the smallest value is safe.
+    EXPECT_EQ(SafeStandardOhms(ESeries::E12, {2, 2.5, 2.8, 3.4, 0}, 0.001), 1.0);
+
+    const WorstCaseReport none = ReportWorstCase(8.2e6, ESeries::E12, {highVoltage, 1e-6, 25});
+    EXPECT_EQ(none.verdict, "over the 1 \u00B5A limit; no E12 value up to 10 M\u03A9 keeps within it");
+}
+
+TEST(PowerDerating, FullTo70ThenLinearToNoneAt155)
+{
+    const std::pair<double, double> cases[] = {{-55, 1}, {25, 1},  {70, 1},  {112.5, 0.5},
+                                               {155, 0}, {200, 0}, {-300, 1}};
+    for (const auto &[celsius, share] : cases) {
+        EXPECT_DOUBLE_EQ(PowerDerating(celsius), share) << celsius;
+    }
+}
+
+TEST(RatingWithMargin, TwiceTheDeratedPower)
+{
+    EXPECT_EQ(RatingWithMargin(0.0625, 25), 0.125);
+    EXPECT_EQ(RatingWithMargin(0.0625, 112.5), 0.25); // half the rating is left
+    EXPECT_EQ(RatingWithMargin(0.0626, 70), 0.25);
+    EXPECT_EQ(RatingWithMargin(5, 25), 10);
+    EXPECT_EQ(RatingWithMargin(5.01, 25), std::nullopt);
+    EXPECT_EQ(RatingWithMargin(0.01, 155), std::nullopt); // nothing may be dissipated there
+}
+
+TEST(ChipFor, SmallestChipHoldingPowerAndVoltage)
+{
+    struct Case {
+        double watts, volts, celsius;
+        const char *chip; // "" for none
+    };
+    const Case cases[] = {
+        {1.0 / 32, 50, 25, "0402"},   // both limits met exactly
+        {1.0 / 32, 50.1, 25, "0603"}, // the voltage alone moves it up
+        {0.0313, 10, 25, "0603"},     // the power alone moves it up
+        {0.05, 75, 25, "0603"},       {0.05, 75.1, 25, "0805"},    {0.0625, 150, 25, "0805"},
+        {0.0625, 151, 25, "1206"},    {0.125, 200, 25, "1206"},    {0.25, 10, 25, "1210"},
+        {0.375, 10, 25, "2010"},      {0.5, 200, 25, "2512"},      {0.5, 201, 25, ""},
+        {0.51, 10, 25, ""},           {0.0625, 10, 112.5, "1206"}, // derated to half
+        {0.001, 10, 155, ""},
+    };
+    for (const Case &c : cases) {
+        const auto chip = ChipFor(c.watts, c.volts, c.celsius);
+        EXPECT_EQ(chip ? std::string(chip->name) : std::string(), c.chip)
+            << c.watts << " W " << c.volts << " V";
+    }
+}
+
+TEST(SupplyPresets, NamedRanges)
+{
+    ASSERT_EQ(kSupplyPresets.size(), 5U);
+    EXPECT_EQ(kSupplyPresets[0].name, "USB port");
+    EXPECT_EQ(kSupplyPresets[0].lowVolts, 4.75);
+    EXPECT_EQ(kSupplyPresets[0].highVolts, 5.25);
+    EXPECT_EQ(kSupplyPresets[2].name, "12 V car");
+    EXPECT_EQ(kSupplyPresets[2].highVolts, 14.4);
+    for (const SupplyPreset &preset : kSupplyPresets) {
+        EXPECT_LT(preset.lowVolts, preset.highVolts) << preset.name;
+    }
+}
+
+TEST(WorstCaseReport, PlainMessageInsteadOfFigures)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::pair<WorstCaseQuestion, const char *> cases[] = {
+        {{{5.25, 4.75, 1.8, 2.2, 0}, 0.02, 25}, "The lowest supply voltage is above the highest."},
+        {{{4.75, 5.25, 2.2, 1.8, 0}, 0.02, 25}, "The lowest LED voltage is above the highest."},
+        {{kUsbRed, 0, 25}, "The current limit must be above 0."},
+        {{{nan, 5.25, 1.8, 2.2, 0}, 0.02, 25}, "Every input must be a number."},
+    };
+    for (const auto &[question, message] : cases) {
+        const WorstCaseReport report = ReportWorstCase(220, ESeries::E12, question);
+        EXPECT_EQ(report.problem, message);
+        EXPECT_TRUE(report.currentRange.empty() && report.verdict.empty() && report.chip.empty());
+    }
+    EXPECT_EQ(ReportWorstCase(std::nullopt, ESeries::E12, {kUsbRed, 0.02, 25}).problem,
+              "No recommended part yet: calculate a resistance first.");
+}
+
+TEST(WorstCaseReport, NoNanOrInfForAnyPresetSeriesOrTemperature)
+{
+    for (const SupplyPreset &preset : kSupplyPresets) {
+        for (const ESeries series : kAllSeries) {
+            for (const double celsius : {-55.0, 25.0, 112.5, 155.0}) {
+                for (const double ohms : {1.0, 220.0, 10e6}) {
+                    const WorstCaseQuestion question{
+                        {preset.lowVolts, preset.highVolts, 1.8, 3.4, 0.2}, 0.02, celsius};
+                    const std::string text =
+                        WorstCaseSummary(question, ReportWorstCase(ohms, series, question));
+                    EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+                    EXPECT_EQ(text.find("inf"), std::string::npos) << text;
+                    EXPECT_EQ(text.find("e+"), std::string::npos) << text;
+                    EXPECT_EQ(text.find("e-"), std::string::npos) << text;
+                }
+            }
+        }
+    }
+}
+
+TEST(WorstCaseReport, DeratedRatingAndDarkCornerInTheSummary)
+{
+    const WorstCaseQuestion question{{3.0, 4.2, 2.8, 3.4, 0}, 0.03, 112.5};
+    const std::string summary = WorstCaseSummary(question, ReportWorstCase(47, ESeries::E12, question));
+    EXPECT_EQ(summary, "Worst case\n"
+                       "Supply: 3-4.2 V\n"
+                       "LED voltage: 2.8-3.4 V\n"
+                       "Other drop: 0 V\n"
+                       "Current limit: 30 mA\n"
+                       "Ambient: 112.5 \u00B0C\n"
+                       "LED current: 0-33.1 mA\n"
+                       "May not light: at the lowest supply and highest LED voltage nothing is left for the "
+                       "resistor.\n"
+                       "Resistor voltage: up to 1.4 V\n"
+                       "Resistor power: up to 46.3 mW\n"
+                       "Verdict: over the 30 mA limit; use 56 \u03A9, giving 0-27.8 mA\n"
+                       "Power rating: 1/4 W (2x margin, derated to 50 % at 112.5 \u00B0C)\n"
+                       "Chip size: 1206 (1/4 W, 200 V)\n");
+}
+
+} // namespace
+} // namespace ledcalc

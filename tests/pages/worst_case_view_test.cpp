@@ -1,0 +1,293 @@
+// The worst-case page of the main window: reached by its access key and by
+// Ctrl+Tab, driven from the keyboard, following the typed values, showing
+// the worked example, a plain message for a low above a high, never "nan"
+// or "inf", labelled for a screen reader, fitting 1024 x 768, and adding
+// its section to the copied results once something differs from as typed.
+#include <QAccessible>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+#include "advice/worst_case.h"
+#include "window_test_support.h"
+#include "windows/frm_ohmette.h"
+
+class WorstCaseViewTest : public QObject {
+    Q_OBJECT
+
+    static QString Text(const frmOhmette &window, const char *name)
+    {
+        return Control<QLabel>(window, name)->text();
+    }
+
+    // The README's example typed in: 5 V, 2.1 V, 15 mA, in E12.
+    static void Calculate(frmOhmette &window, ScriptedQtServices &services)
+    {
+        services.script.TypeAll({"5", "2.1", "0.015"});
+        ClickOn(Control<QLineEdit>(window, "txtSourceVoltage"));
+    }
+
+    // The page is built as it is first shown.
+    static void ShowWorstCase(frmOhmette &window)
+    {
+        Control<QTabWidget>(window, "tabAdvice")->setCurrentIndex(1);
+    }
+
+    // Types into a number box as a user would: select all, type, and leave.
+    static void TypeInto(QDoubleSpinBox *box, const QString &text)
+    {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+    }
+
+private slots:
+    void reachedByItsAccessKeyAndCtrlTab();
+    void followsTheTypedValuesAsTyped();
+    void workedExampleFromTheKeyboard();
+    void lowAboveHighIsAPlainMessage();
+    void noNanOrInfForAnyPresetOrColour();
+    void inputsAreNamedByTheirLabels();
+    void fitsTheWindowAt1024x768();
+    void copyAddsTheSectionOnlyWhenSomethingDiffers();
+};
+
+void WorstCaseViewTest::reachedByItsAccessKeyAndCtrlTab()
+{
+    ScriptedQtServices services;
+    frmOhmette window(services);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *pages = Control<QTabWidget>(window, "tabAdvice");
+    QCOMPARE(pages->currentWidget(), Control(window, "grpStandardParts"));
+
+    QTest::keyClick(&window, Qt::Key_W, Qt::AltModifier);
+    QCOMPARE(pages->currentWidget(), Control(window, "pgWorstCase"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(pages->currentWidget(), Control(window, "grpStandardParts"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(pages->currentWidget(), Control(window, "pgWorstCase"));
+
+    // Tab walks the inputs in order, each box's own editor taking the keys.
+    Control(window, "cboSupply")->setFocus();
+    QStringList walked;
+    for (int step = 0; step < 9; ++step) {
+        QWidget *focus = QApplication::focusWidget();
+        walked << (focus->parentWidget() != nullptr &&
+                           qobject_cast<QDoubleSpinBox *>(focus->parentWidget()) != nullptr
+                       ? focus->parentWidget()->objectName()
+                       : focus->objectName());
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    QCOMPARE(walked, QStringList({"cboSupply", "txtSupplyLow", "txtSupplyHigh", "cboLed", "txtLedLow",
+                                  "txtLedHigh", "txtOtherDrop", "txtCurrentLimit", "txtAmbient"}));
+}
+
+void WorstCaseViewTest::followsTheTypedValuesAsTyped()
+{
+    ScriptedQtServices services;
+    frmOhmette window(services);
+    window.show();
+    ShowWorstCase(window);
+    QCOMPARE(Text(window, "lblWorstProblem"),
+             QStringLiteral("No recommended part yet: calculate a resistance first."));
+    QCOMPARE(Text(window, "lblVerdict"), QStringLiteral("-"));
+
+    Calculate(window, services);
+    QCOMPARE(Control<QDoubleSpinBox>(window, "txtSupplyLow")->text(), QStringLiteral("5"));
+    QCOMPARE(Control<QDoubleSpinBox>(window, "txtSupplyHigh")->text(), QStringLiteral("5"));
+    QCOMPARE(Control<QDoubleSpinBox>(window, "txtLedLow")->text(), QStringLiteral("2.1"));
+    QCOMPARE(Control<QDoubleSpinBox>(window, "txtCurrentLimit")->text(), QStringLiteral("15"));
+    QCOMPARE(Control<QDoubleSpinBox>(window, "txtAmbient")->text(), QStringLiteral("25"));
+    // 220 ohms +-10 % at exactly 2.9 V.
+    QCOMPARE(Text(window, "lblWorstCurrent"), QStringLiteral("12-14.6 mA"));
+    QCOMPARE(Text(window, "lblVerdict"), QStringLiteral("within the 15 mA limit"));
+    QVERIFY(!Control(window, "lblWorstProblem")->isVisibleTo(&window));
+
+    // Another series changes the part the page is about.
+    Control<QComboBox>(window, "cboSeries")->setCurrentIndex(3); // E96: 196 ohms
+    QCOMPARE(Text(window, "lblWorstCurrent"), QStringLiteral("14.6-14.9 mA"));
+}
+
+void WorstCaseViewTest::workedExampleFromTheKeyboard()
+{
+    ScriptedQtServices services;
+    frmOhmette window(services);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    Calculate(window, services);
+    QTest::keyClick(&window, Qt::Key_W, Qt::AltModifier);
+
+    // Alt+Y to the supply list, Down to the first preset, the USB port.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), Control(window, "cboSupply"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(Control<QComboBox>(window, "cboSupply")->currentText(),
+             QStringLiteral("USB port (4.75-5.25 V)"));
+    // Alt+D to the LED list, Down twice: past infrared to red.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(Control<QComboBox>(window, "cboLed")->currentText(), QStringLiteral("Red (1.8-2.2 V)"));
+
+    TypeInto(Control<QDoubleSpinBox>(window, "txtCurrentLimit"), QStringLiteral("20"));
+    QCOMPARE(Text(window, "lblWorstCurrent"), QStringLiteral("10.5-17.4 mA"));
+    QCOMPARE(Text(window, "lblWorstResistorVolts"), QStringLiteral("up to 3.45 V"));
+    QCOMPARE(Text(window, "lblWorstResistorWatts"), QStringLiteral("up to 60.1 mW"));
+    QCOMPARE(Text(window, "lblVerdict"), QStringLiteral("within the 20 mA limit"));
+    QCOMPARE(Text(window, "lblWorstRating"), QStringLiteral("1/8 W (2x margin at 25 \u00B0C)"));
+    QCOMPARE(Text(window, "lblChipSize"), QStringLiteral("0805 (1/8 W, 150 V)"));
+
+    TypeInto(Control<QDoubleSpinBox>(window, "txtCurrentLimit"), QStringLiteral("15"));
+    QCOMPARE(Text(window, "lblVerdict"),
+             QStringLiteral("over the 15 mA limit; use 270 \u03A9, giving 8.59-14.2 mA"));
+
+    // A hot enclosure derates the resistor.
+    TypeInto(Control<QDoubleSpinBox>(window, "txtAmbient"), QStringLiteral("112.5"));
+    QCOMPARE(Text(window, "lblWorstRating"),
+             QStringLiteral("1/4 W (2x margin, derated to 50 % at 112.5 \u00B0C)"));
+    // Typing into a range makes it a custom one.
+    TypeInto(Control<QDoubleSpinBox>(window, "txtSupplyHigh"), QStringLiteral("5.5"));
+    QCOMPARE(Control<QComboBox>(window, "cboSupply")->currentText(), QStringLiteral("Custom"));
+}
+
+void WorstCaseViewTest::lowAboveHighIsAPlainMessage()
+{
+    ScriptedQtServices services;
+    frmOhmette window(services);
+    window.show();
+    Calculate(window, services);
+    ShowWorstCase(window);
+    TypeInto(Control<QDoubleSpinBox>(window, "txtLedLow"), QStringLiteral("3"));
+    QVERIFY(Control(window, "lblWorstProblem")->isVisible());
+    QCOMPARE(Text(window, "lblWorstProblem"), QStringLiteral("The lowest LED voltage is above the highest."));
+    for (const char *figure : {"lblWorstCurrent", "lblWorstResistorVolts", "lblWorstResistorWatts",
+                               "lblVerdict", "lblWorstRating", "lblChipSize"}) {
+        QCOMPARE(Text(window, figure), QStringLiteral("-"));
+    }
+    TypeInto(Control<QDoubleSpinBox>(window, "txtLedHigh"), QStringLiteral("3.4"));
+    QVERIFY(!Control(window, "lblWorstProblem")->isVisible());
+    QCOMPARE(Text(window, "lblWorstCurrent"), QStringLiteral("6.61-10.1 mA")); // 1.6-2 V over 220 ohms +-10 %
+}
+
+void WorstCaseViewTest::noNanOrInfForAnyPresetOrColour()
+{
+    ScriptedQtServices services;
+    frmOhmette window(services);
+    window.show();
+    Calculate(window, services);
+    ShowWorstCase(window);
+    auto *supply = Control<QComboBox>(window, "cboSupply");
+    auto *led = Control<QComboBox>(window, "cboLed");
+    for (int s = 0; s < supply->count(); ++s) {
+        supply->setCurrentIndex(s);
+        for (int l = 0; l < led->count(); ++l) {
+            led->setCurrentIndex(l);
+            for (QLabel *label : Control(window, "grpWorstCase")->findChildren<QLabel *>()) {
+                const QString text = label->text().toLower();
+                QVERIFY2(!text.contains(QLatin1String("nan")) && !text.contains(QLatin1String("inf")) &&
+                             !text.contains(QLatin1String("e+")) && !text.contains(QLatin1String("e-0")),
+                         qPrintable(supply->currentText() + " " + led->currentText() + ": " + label->text()));
+            }
+        }
+    }
+}
+
+void WorstCaseViewTest::inputsAreNamedByTheirLabels()
+{
+    ScriptedQtServices services;
+    frmOhmette window(services);
+    window.show();
+    Calculate(window, services);
+    ShowWorstCase(window);
+    const std::pair<const char *, const char *> inputs[] = {
+        {"cboSupply", "Supply"},
+        {"txtSupplyLow", "Lowest supply (V)"},
+        {"txtSupplyHigh", "Highest supply (V)"},
+        {"cboLed", "LED"},
+        {"txtLedLow", "Lowest LED voltage (V)"},
+        {"txtLedHigh", "Highest LED voltage (V)"},
+        {"txtOtherDrop", "Other drop (V)"},
+        {"txtCurrentLimit", "Current limit (mA)"},
+        {"txtAmbient", "Ambient (\u00B0C)"},
+    };
+    for (const auto &input : inputs) {
+        const char *name = input.first;
+        const char *label = input.second;
+        QCOMPARE(ReaderName(Control(window, name)), QString::fromUtf8(label));
+        // The visible label beside it says the same.
+        const QList<QLabel *> form = Control(window, "grpWorstCase")->findChildren<QLabel *>();
+        const bool shown = std::any_of(form.begin(), form.end(), [&](QLabel *caption) {
+            return caption->buddy() == Control(window, name) &&
+                   caption->text().remove(QLatin1Char('&')) == QString::fromUtf8(label) + QLatin1Char(':');
+        });
+        QVERIFY2(shown, name);
+    }
+    // Figures read with their units as words.
+    QCOMPARE(ReaderName(Control(window, "lblWorstCurrent")), QStringLiteral("12 to 14.6 milliamperes"));
+}
+
+void WorstCaseViewTest::fitsTheWindowAt1024x768()
+{
+    ScriptedQtServices services;
+    frmOhmette window(services);
+    // The client area the placement leaves under a window manager's frame.
+    window.resize(868, 628);
+    window.show();
+    Calculate(window, services);
+    ShowWorstCase(window);
+    auto *page = Control(window, "grpWorstCase");
+    // The longest texts: the widest supply, a dark corner and a safe value
+    // with its range, at a derated temperature.
+    Control<QComboBox>(window, "cboSupply")->setCurrentIndex(2); // one Li-ion cell
+    Control<QComboBox>(window, "cboLed")->setCurrentIndex(9);    // ultraviolet
+    Control<QDoubleSpinBox>(window, "txtCurrentLimit")->setValue(1);
+    Control<QDoubleSpinBox>(window, "txtAmbient")->setValue(112.5);
+    QVERIFY(Control(window, "lblMayNotLight")->isVisible());
+    QVERIFY(page->layout()->totalHeightForWidth(page->width()) <= page->height());
+    QVERIFY(page->layout()->totalMinimumSize().width() <= page->width());
+    QVERIFY(window.rect().contains(Control(window, "tabAdvice")->geometry()));
+}
+
+void WorstCaseViewTest::copyAddsTheSectionOnlyWhenSomethingDiffers()
+{
+    ScriptedQtServices services;
+    frmOhmette window(services);
+    window.show();
+    Calculate(window, services);
+    auto *copy = Control<QPushButton>(window, "cmdCopyResults");
+    copy->click();
+    QVERIFY(!QGuiApplication::clipboard()->text().contains(QLatin1String("Worst case")));
+    ShowWorstCase(window);
+    copy->click();
+    QVERIFY(!QGuiApplication::clipboard()->text().contains(QLatin1String("Worst case")));
+
+    Control<QComboBox>(window, "cboSupply")->setCurrentIndex(1); // USB port
+    Control<QComboBox>(window, "cboLed")->setCurrentIndex(2);    // red
+    copy->click();
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY2(copied.contains(QLatin1String("\n\nWorst case\nSupply: 4.75-5.25 V\nLED voltage: 1.8-2.2 V\n")),
+             qPrintable(copied));
+    QVERIFY(copied.contains(QLatin1String("LED current: 10.5-17.4 mA\n")));
+    QVERIFY(copied.contains(
+        QStringLiteral("Verdict: over the 15 mA limit; use 270 \u03A9, giving 8.59-14.2 mA\n")));
+
+    // Back to as typed: the section goes again.
+    Control<QComboBox>(window, "cboSupply")->setCurrentIndex(0);
+    Control<QComboBox>(window, "cboLed")->setCurrentIndex(0);
+    copy->click();
+    QVERIFY(!QGuiApplication::clipboard()->text().contains(QLatin1String("Worst case")));
+    // A temperature alone is a change.
+    Control<QDoubleSpinBox>(window, "txtAmbient")->setValue(40);
+    copy->click();
+    QVERIFY2(QGuiApplication::clipboard()->text().contains(QStringLiteral("Ambient: 40 \u00B0C")),
+             qPrintable(QGuiApplication::clipboard()->text()));
+}
+
+QTEST_MAIN(WorstCaseViewTest)
+#include "worst_case_view_test.moc"

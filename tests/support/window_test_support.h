@@ -1,0 +1,70 @@
+// What the window tests share: the Qt binding of the services with its
+// dialogs handed to the script, so the real value boxes are read and
+// written while no real dialog ever blocks a test.
+#pragma once
+
+#include <QAccessible>
+#include <QTest>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include "scripted_dialogs.h"
+#include "services/qt_calc_services.h"
+
+using ScriptedQtServices = ledcalc::testing::ScriptedDialogs<QtCalcServices>;
+using ledcalc::testing::ProgramEnded;
+
+// The window's control of that name and kind; a test that names a control
+// the window lacks stops at once.
+template <typename Widget = QWidget> Widget *Control(const QWidget &window, const char *name)
+{
+    auto *widget = window.findChild<Widget *>(QString::fromLatin1(name));
+    if (widget == nullptr) {
+        qFatal("no control %s of that kind", name);
+    }
+    return widget;
+}
+
+// The object names along the tab chain, from Exit Program round to it, as
+// Tab walks it: widgets that take no Tab focus and hidden ones are passed.
+inline QStringList TabChain(const QWidget &window)
+{
+    QStringList order;
+    QWidget *widget = Control(window, "cmdExit");
+    do {
+        order << widget->objectName();
+        widget = widget->nextInFocusChain();
+        while ((widget->focusPolicy() & Qt::TabFocus) == 0 || !widget->isVisible()) {
+            widget = widget->nextInFocusChain();
+        }
+    } while (widget->objectName() != QLatin1String("cmdExit"));
+    return order;
+}
+
+// What a screen reader gets: the name the accessibility interface gives.
+inline QString ReaderName(QWidget *widget)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
+}
+
+// A mouse click in the middle of a widget, as the user makes it.
+inline void ClickOn(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+// Runs an action that should end the program, which the fake marks by
+// throwing ProgramEnded. The exception unwinds through Qt's own frames, which
+// are built without cleanups for it, so what Qt allocated on the way is
+// stranded there; the leak checker looks away for the action. (The real
+// program ends the process instead and unwinds nothing.)
+template <typename Action> void ExpectProgramEnd(Action action)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    const __lsan::ScopedDisabler strandedByTheUnwinding;
+#endif
+    QVERIFY_THROWS_EXCEPTION(ProgramEnded, action());
+}
