@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace ledcalc {
 
@@ -12,5 +13,18 @@ namespace ledcalc {
 // words and a range's "-" as "to"; everything else is left as it stands.
 // A lone "-", the panel's mark for no figure, is spoken "none".
 std::string SpokenText(std::string_view shown);
+
+// A figure as the window shows it and as a screen reader should say it.
+struct SpokenFigure {
+    std::string shown;
+    std::string spoken;
+    bool operator==(const SpokenFigure &) const = default;
+};
+
+inline SpokenFigure Speakable(std::string shown)
+{
+    std::string spoken = SpokenText(shown);
+    return {std::move(shown), std::move(spoken)};
+}
 
 } // namespace ledcalc

@@ -1,6 +1,7 @@
 // Rounding first and choosing the prefix second is what keeps 0.9996 A from
-// showing as "1e+03 mA": the prefix is chosen for the number as it will be
-// shown, not as it was computed.
+// showing as "1e+03 mA" and 0.0009995 A from showing as "0.999 mA": the
+// prefix is chosen for the number as it will be shown, not as it was
+// computed, and the digits are never rescaled once rounded.
 #include "advice/unit_text.h"
 
 #include <algorithm>
@@ -31,14 +32,6 @@ int RoundedExponent(double magnitude)
     return exponent;
 }
 
-// 10^(3 steps): multiplied for negative steps, as 0.0132 x 1000 is nearer
-// 13.2 than 0.0132 / 0.001.
-double InUnit(double value, int steps)
-{
-    const double power = std::pow(1000.0, std::abs(steps));
-    return steps < 0 ? value * power : value / power;
-}
-
 // The place on the ladder whose unit shows this magnitude from 1 to under
 // 1000, kept within the ladder's ends.
 int PlaceFor(double magnitude, const UnitLadder &ladder)
@@ -51,6 +44,48 @@ int PlaceFor(double magnitude, const UnitLadder &ladder)
     return std::clamp(ladder.base + steps, 0, static_cast<int>(ladder.units.size()) - 1);
 }
 
+// The value rounded to three significant digits, then multiplied by
+// 10^shift, written out in full. The shift moves the decimal point in the
+// digits rather than scaling the double, which could carry 999.4999... uA
+// over the rounding edge that the digits themselves are under.
+std::string ShiftedText(double value, int shift)
+{
+    if (!std::isfinite(value)) {
+        return "-";
+    }
+    if (value == 0) {
+        return "0";
+    }
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::abs(value),
+                                      std::chars_format::scientific, kDigits - 1);
+    const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+    std::string digits;
+    for (const char c : text.substr(0, text.find('e'))) {
+        if (c != '.') {
+            digits += c;
+        }
+    }
+    // The value is 0.<digits> x 10^point.
+    const int point = RoundedExponent(std::abs(value)) + shift + 1;
+    std::string shown;
+    if (point >= kDigits) {
+        shown = digits + std::string(static_cast<std::size_t>(point - kDigits), '0');
+    } else if (point > 0) {
+        shown = digits.substr(0, static_cast<std::size_t>(point)) + "." +
+                digits.substr(static_cast<std::size_t>(point));
+    } else {
+        shown = "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+    }
+    if (shown.find('.') != std::string::npos) {
+        shown.erase(shown.find_last_not_of('0') + 1);
+        if (shown.back() == '.') {
+            shown.pop_back();
+        }
+    }
+    return value < 0 ? "-" + shown : shown;
+}
+
 } // namespace
 
 const UnitLadder kAmpsLadder{kAmpsUnits, 3, 2};
@@ -58,31 +93,7 @@ const UnitLadder kOhmsLadder{kOhmsUnits, 0, 0};
 
 std::string SignificantText(double value)
 {
-    if (!std::isfinite(value)) {
-        return "-";
-    }
-    const int exponent = value == 0 ? 0 : RoundedExponent(std::abs(value));
-    std::array<char, 400> buffer{};
-    if (exponent >= kDigits) {
-        // Past three whole digits, fixed form would print them all: the
-        // three significant ones are padded with zeros instead.
-        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                          std::chars_format::scientific, kDigits - 1);
-        std::string text(buffer.data(), result.ptr);
-        text.erase(text.find('e'));
-        text.erase(text.find('.'), 1);
-        return text + std::string(static_cast<std::size_t>(exponent - kDigits + 1), '0');
-    }
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed, kDigits - 1 - exponent);
-    std::string text(buffer.data(), result.ptr);
-    if (text.find('.') != std::string::npos) {
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.') {
-            text.pop_back();
-        }
-    }
-    return text == "-0" ? "0" : text;
+    return ShiftedText(value, 0);
 }
 
 std::string UnitText(double value, const UnitLadder &ladder)
@@ -95,22 +106,14 @@ std::string UnitRangeText(double low, double high, const UnitLadder &ladder)
     if (!std::isfinite(low) || !std::isfinite(high)) {
         return "-";
     }
-    int place = PlaceFor(std::abs(high), ladder);
-    std::string highText = SignificantText(InUnit(high, place - ladder.base));
-    // Scaling can tip a value a hair under 999.5 over it; the next unit up
-    // then shows it as 1.
-    double shown = 0;
-    std::from_chars(highText.data() + (highText.front() == '-' ? 1 : 0), highText.data() + highText.size(),
-                    shown);
-    if (shown >= 1000 && place + 1 < static_cast<int>(ladder.units.size())) {
-        ++place;
-        highText = SignificantText(InUnit(high, place - ladder.base));
-    }
-    highText += " " + std::string(ladder.units[static_cast<std::size_t>(place)]);
+    const int place = PlaceFor(std::abs(high), ladder);
+    const int shift = -3 * (place - ladder.base);
+    std::string highText =
+        ShiftedText(high, shift) + " " + std::string(ladder.units[static_cast<std::size_t>(place)]);
     if (low == high) {
         return highText;
     }
-    return SignificantText(InUnit(low, place - ladder.base)) + "-" + highText;
+    return ShiftedText(low, shift) + "-" + highText;
 }
 
 } // namespace ledcalc

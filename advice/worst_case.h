@@ -17,6 +17,7 @@ struct DesignSpread {
     double supplyLowVolts = 0, supplyHighVolts = 0;
     double ledLowVolts = 0, ledHighVolts = 0;
     double otherDropVolts = 0; // a transistor's saturation voltage, a logic pin's drop
+    bool operator==(const DesignSpread &) const = default;
 };
 
 struct WorstCase {

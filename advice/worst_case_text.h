@@ -15,6 +15,7 @@ struct WorstCaseQuestion {
     DesignSpread spread;
     double limitAmps = 0; // the LED's maximum continuous current
     double ambientCelsius = 25;
+    bool operator==(const WorstCaseQuestion &) const = default;
 };
 
 struct WorstCaseReport {

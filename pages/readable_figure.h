@@ -8,10 +8,15 @@
 
 #include "advice/spoken_text.h"
 
+inline void ShowFigure(QLabel &label, const ledcalc::SpokenFigure &figure)
+{
+    label.setText(QString::fromStdString(figure.shown));
+    label.setAccessibleName(QString::fromStdString(figure.spoken));
+}
+
 inline void ShowFigure(QLabel &label, const QString &text)
 {
-    label.setText(text);
-    label.setAccessibleName(QString::fromStdString(ledcalc::SpokenText(text.toStdString())));
+    ShowFigure(label, ledcalc::Speakable(text.toStdString()));
 }
 
 // A label that shows a figure, "-" until there is one; the form label beside

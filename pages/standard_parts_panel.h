@@ -16,7 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "advice/circuit_power.h"
+#include "advice/parts_report.h"
 #include "advice/standard_parts.h"
 #include "widgets/spoken_combo_box.h"
 
@@ -60,7 +60,7 @@ public:
 
     // The series chosen, and the part it recommends for the latest results.
     [[nodiscard]] ledcalc::ESeries Series() const;
-    [[nodiscard]] std::optional<double> RecommendedOhms() const;
+    [[nodiscard]] std::optional<double> RecommendedOhms() const { return report_.recommendedOhms; }
     [[nodiscard]] const std::optional<ResultsTexts> &Results() const { return results_; }
 
     // A section Copy Results adds after the panel's own, when it gives one.
@@ -82,11 +82,7 @@ signals:
 private:
     void CreateControls();
     void LayOutControls();
-    [[nodiscard]] ledcalc::PartAdvice Advice() const;
-    [[nodiscard]] std::optional<ledcalc::CircuitPower> Power(const ledcalc::PartAdvice &advice) const;
     void Refresh();
-    void ShowPart(const ledcalc::PartAdvice &advice);
-    void ShowPower(const ledcalc::PartAdvice &advice);
     void CopyResults();
 
     QPushButton *cmdNewCalculation = nullptr;
@@ -109,5 +105,6 @@ private:
     SpokenNote *lblCopied = nullptr;
 
     std::optional<ResultsTexts> results_;
+    ledcalc::PartsReport report_;
     std::function<std::string()> summaryAddition_;
 };

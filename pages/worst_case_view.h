@@ -82,6 +82,9 @@ private:
     QLabel *lblWorstRating = nullptr;
     QLabel *lblChipSize = nullptr;
 
+    // Ambient temperature where the user gives none.
+    static constexpr double kRoomCelsius = 25;
+
     std::optional<Typed> typed_;
     std::optional<double> recommendedOhms_;
     ledcalc::ESeries series_ = ledcalc::ESeries::E12;

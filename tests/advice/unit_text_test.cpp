@@ -3,8 +3,11 @@
 // exponent form.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "advice/parts_text.h"
 #include "advice/unit_text.h"
@@ -29,6 +32,7 @@ TEST(UnitText, AmpsTakeThePrefixOfTheRoundedNumber)
         {999.4, "999 A"},
         {1234.5, "1230 A"}, // above the largest unit: digits, not an exponent
         {0.0009994, "999 \u00B5A"},
+        {0.0009995, "999 \u00B5A"}, // 999.49999... uA as a double
         {0.0009996, "1 mA"},
         {1e-6, "1 \u00B5A"},
         {0.9996e-6, "1 \u00B5A"},
@@ -63,6 +67,7 @@ TEST(UnitText, RangesTakeTheUnitOfTheirHighEnd)
     EXPECT_EQ(CurrentRangeText({4.95e-8, 5.05e-8}, ESeries::E96), "49.5-50.5 nA (\u00B11 %)");
     EXPECT_EQ(CurrentRangeText({1e-7, 0.02}, ESeries::E12), "0.0001-20 mA (\u00B110 %)");
     EXPECT_EQ(UnitRangeText(0, 0.0174, kAmpsLadder), "0-17.4 mA");
+    EXPECT_EQ(CurrentRangeText({0.0009, 0.0009995}, ESeries::E12), "900-999 \u00B5A (\u00B110 %)");
 }
 
 TEST(UnitText, NeverAnExponentNanOrInf)
@@ -81,6 +86,28 @@ TEST(UnitText, NeverAnExponentNanOrInf)
             ASSERT_EQ(text.find_first_of("eEn"), text.find("nA")) << value << " " << text;
             ASSERT_EQ(text.find("inf"), std::string::npos) << text;
         }
+    }
+}
+
+TEST(UnitText, ShownNumberLiesFromOneToUnderAThousandWithinTheLadder)
+{
+    // Every 0.01 % from 1 nA to 999 A, and the doubles around each decade's
+    // rounding edge.
+    std::vector<double> values;
+    for (double value = 1e-9; value < 999; value *= 1.0001) {
+        values.push_back(value);
+    }
+    for (double edge = 0.9995e-8; edge < 500; edge *= 10) {
+        values.push_back(std::nextafter(edge, 0.0));
+        values.push_back(edge);
+        values.push_back(std::nextafter(edge, 1.0));
+    }
+    for (const double value : values) {
+        const std::string text = AmpsText(value);
+        double shown = 0;
+        std::from_chars(text.data(), text.data() + text.find(' '), shown);
+        ASSERT_GE(shown, 1) << value << " " << text;
+        ASSERT_LT(shown, 1000) << value << " " << text;
     }
 }
 

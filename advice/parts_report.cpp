@@ -1,0 +1,84 @@
+// The standard-parts page's report: the advice for the latest results, put
+// into words once for the page, the screen reader and the clipboard.
+#include "advice/parts_report.h"
+
+#include "advice/circuit_power.h"
+#include "advice/parts_text.h"
+
+namespace ledcalc {
+namespace {
+
+const std::string kNone = "-";
+
+std::string PartText(const std::optional<StandardPart> &part)
+{
+    if (!part) {
+        return kNone;
+    }
+    return OhmsText(part->ohms) + "  (" + AmpsText(part->amps) + ", " + WattsText(part->watts) + ")";
+}
+
+void ReportPart(const PartAdvice &advice, ESeries series, PartsReport &report)
+{
+    std::string recommended = PartText(advice.atOrAbove);
+    if (advice.aboveRange) {
+        recommended = "none: " + OhmsText(advice.ohms) + " is above 10 M\u03A9, the top of the series";
+    }
+    report.recommended = Speakable(recommended);
+    std::string below = PartText(advice.below);
+    if (advice.belowRange) {
+        below = "none: " + OhmsText(advice.ohms) + " is below 1 \u03A9, the bottom of the series";
+    }
+    report.below = Speakable(below);
+    if (!advice.atOrAbove) {
+        return;
+    }
+    const double ohms = advice.atOrAbove->ohms;
+    report.recommendedOhms = ohms;
+    report.currentRange = Speakable(CurrentRangeText(*advice.currentRange, series));
+    report.rating = Speakable(advice.rating ? RatingText(*advice.rating) + " (2x margin)"
+                                            : "no single common resistor fits: it would dissipate " +
+                                                  WattsText(advice.atOrAbove->watts));
+    report.colours = ColourBands(ohms, series);
+    report.bands = Speakable(BandsText(report.colours));
+    report.smdCode = Speakable(SmdText(ohms, series));
+}
+
+void ReportPower(const CircuitPower &power, PartsReport &report)
+{
+    report.resistorPower = Speakable(WattsText(power.resistorWatts));
+    report.ledPower = Speakable(WattsText(power.ledWatts));
+    report.totalPower = Speakable(WattsText(power.totalWatts));
+    report.efficiency = Speakable(power.efficiency ? PercentText(*power.efficiency) : kNone);
+}
+
+} // namespace
+
+PartsReport ReportParts(const std::optional<PartsResults> &results, ESeries series)
+{
+    PartsReport report;
+    report.tolerance = Speakable(ToleranceText(series));
+    for (SpokenFigure *figure : {&report.result, &report.recommended, &report.currentRange, &report.below,
+                                 &report.rating, &report.bands, &report.smdCode, &report.resistorPower,
+                                 &report.ledPower, &report.totalPower, &report.efficiency}) {
+        *figure = Speakable(kNone);
+    }
+    if (!results) {
+        return report;
+    }
+    const PartAdvice advice = AdviseParts(results->dropValue, results->currentValue, series);
+    report.result = Speakable(ResultText(results->ohms, advice));
+    ReportPart(advice, series, report);
+    std::optional<CircuitPower> power;
+    if (advice.atOrAbove) {
+        power = PowerWith(*advice.atOrAbove, results->ledValue, results->sourceValue);
+        ReportPower(*power, report);
+    }
+    report.hint = Speakable(HeadroomHint(advice.headroom));
+    report.summary =
+        ResultsSummary({results->sourceVolts, results->ledVolts, results->currentAmps, results->dropVolts,
+                        results->ohms, results->watts, series, advice, power});
+    return report;
+}
+
+} // namespace ledcalc

@@ -1,0 +1,110 @@
+// The worst-case page's controls and how they sit: the inputs in a form,
+// then the figures, with a line for a message and one for a warning.
+#include <QFormLayout>
+#include <QVBoxLayout>
+
+#include "advice/led_forward_voltages.h"
+#include "pages/readable_figure.h"
+#include "pages/worst_case_view.h"
+#include "widgets/form_rows.h"
+#include "widgets/plain_number_box.h"
+#include "widgets/spoken_combo_box.h"
+#include "widgets/spoken_note.h"
+
+using ledcalc::kSupplyPresets;
+using ledcalc::kTypicalForwardVoltages;
+
+namespace {
+
+constexpr double kHighestVolts = 100000;
+constexpr int kVoltsDecimals = 6;
+constexpr double kHighestMilliamps = 100000;
+constexpr int kMilliampsDecimals = 4;
+constexpr double kLowestCelsius = -55;
+constexpr double kHighestCelsius = 155;
+
+void AddChoice(SpokenComboBox &box, const std::string &text)
+{
+    box.addItem(QString::fromStdString(text));
+    box.setItemData(box.count() - 1, QString::fromStdString(ledcalc::SpokenText(text)),
+                    Qt::AccessibleTextRole);
+}
+
+} // namespace
+
+void WorstCaseView::CreateControls()
+{
+    cboSupply = new SpokenComboBox(this);
+    cboSupply->setObjectName(QStringLiteral("cboSupply"));
+    AddChoice(*cboSupply, "As typed");
+    for (const auto &preset : kSupplyPresets) {
+        AddChoice(*cboSupply, ledcalc::RangeChoiceText(preset.name, preset.lowVolts, preset.highVolts));
+    }
+    AddChoice(*cboSupply, "Custom");
+    txtSupplyLow = new PlainNumberBox(this, "txtSupplyLow", 0, kHighestVolts, kVoltsDecimals);
+    txtSupplyHigh = new PlainNumberBox(this, "txtSupplyHigh", 0, kHighestVolts, kVoltsDecimals);
+
+    cboLed = new SpokenComboBox(this);
+    cboLed->setObjectName(QStringLiteral("cboLed"));
+    AddChoice(*cboLed, "As typed");
+    for (const auto &colour : kTypicalForwardVoltages) {
+        AddChoice(*cboLed, ledcalc::RangeChoiceText(colour.colour, colour.lowVolts, colour.highVolts));
+    }
+    AddChoice(*cboLed, "Custom");
+    txtLedLow = new PlainNumberBox(this, "txtLedLow", 0, kHighestVolts, kVoltsDecimals);
+    txtLedHigh = new PlainNumberBox(this, "txtLedHigh", 0, kHighestVolts, kVoltsDecimals);
+
+    txtOtherDrop = new PlainNumberBox(this, "txtOtherDrop", 0, kHighestVolts, kVoltsDecimals);
+    txtOtherDrop->setToolTip(tr("A switching transistor's saturation voltage or a logic pin's drop"));
+    txtCurrentLimit = new PlainNumberBox(this, "txtCurrentLimit", 0, kHighestMilliamps, kMilliampsDecimals);
+    txtCurrentLimit->setToolTip(tr("The LED's maximum continuous current, from its datasheet"));
+    txtAmbient = new PlainNumberBox(this, "txtAmbient", kLowestCelsius, kHighestCelsius, 1);
+    txtAmbient->setValue(kRoomCelsius);
+
+    // A message or a warning appears as a line of its own, which a screen
+    // reader speaks as it appears.
+    lblWorstProblem = MakeNote(this, "lblWorstProblem");
+    lblWorstCurrent = MakeFigureLabel(this, "lblWorstCurrent");
+    lblMayNotLight = MakeNote(this, "lblMayNotLight");
+    lblWorstResistorVolts = MakeFigureLabel(this, "lblWorstResistorVolts");
+    lblWorstResistorWatts = MakeFigureLabel(this, "lblWorstResistorWatts");
+    lblVerdict = MakeFigureLabel(this, "lblVerdict");
+    lblWorstRating = MakeFigureLabel(this, "lblWorstRating");
+    lblChipSize = MakeFigureLabel(this, "lblChipSize");
+}
+
+void WorstCaseView::LayOutControls()
+{
+    auto *inputs = new QFormLayout;
+    inputs->setLabelAlignment(Qt::AlignLeft);
+    inputs->setVerticalSpacing(4);
+    AddInputRow(*inputs, tr("Suppl&y:"), cboSupply);
+    AddInputRow(*inputs, tr("Lowest supply (V):"), txtSupplyLow);
+    AddInputRow(*inputs, tr("Highest supply (V):"), txtSupplyHigh);
+    AddInputRow(*inputs, tr("LE&D:"), cboLed);
+    AddInputRow(*inputs, tr("Lowest LED voltage (V):"), txtLedLow);
+    AddInputRow(*inputs, tr("Highest LED voltage (V):"), txtLedHigh);
+    AddInputRow(*inputs, tr("Other drop (V):"), txtOtherDrop);
+    AddInputRow(*inputs, tr("Current limit (mA):"), txtCurrentLimit);
+    AddInputRow(*inputs, tr("Ambient (\u00B0C):"), txtAmbient);
+
+    auto *figures = new QFormLayout;
+    figures->setLabelAlignment(Qt::AlignLeft);
+    figures->setVerticalSpacing(4);
+    figures->addRow(lblWorstProblem);
+    figures->addRow(tr("LED current:"), lblWorstCurrent);
+    figures->addRow(lblMayNotLight);
+    figures->addRow(tr("Resistor voltage:"), lblWorstResistorVolts);
+    figures->addRow(tr("Resistor power:"), lblWorstResistorWatts);
+    figures->addRow(tr("Verdict:"), lblVerdict);
+    figures->addRow(tr("Rating:"), lblWorstRating);
+    figures->addRow(tr("Chip size:"), lblChipSize);
+    lblWorstProblem->setAccessibleDescription(tr("Worst case"));
+    lblMayNotLight->setAccessibleDescription(tr("Warning"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(inputs);
+    layout->addSpacing(8);
+    layout->addLayout(figures);
+    layout->addStretch();
+}

@@ -1,0 +1,63 @@
+// The standard-parts page's report: every figure with its spoken form, and
+// the summary built in the same call.
+#include <gtest/gtest.h>
+
+#include "advice/parts_report.h"
+
+namespace ledcalc {
+namespace {
+
+PartsResults Calculated(const std::string &drop, double dropValue, const std::string &ohms)
+{
+    return {"5", "2.1", "0.015", drop, ohms, "0.0435", 5, 2.1, 0.015, dropValue};
+}
+
+TEST(ReportParts, ShowsAndSpeaksEveryFigureOfACalculation)
+{
+    const PartsReport report = ReportParts(Calculated("2.9", 2.9, "193"), ESeries::E12);
+    EXPECT_EQ(report.result,
+              (SpokenFigure{"193 \u03A9 calculated; use 220 \u03A9", "193 ohms calculated; use 220 ohms"}));
+    EXPECT_EQ(report.recommended.shown, "220 \u03A9  (13.2 mA, 0.0382 W)");
+    EXPECT_EQ(report.recommended.spoken, "220 ohms  (13.2 milliamperes, 0.0382 watts)");
+    EXPECT_EQ(report.tolerance.spoken, "plus or minus 10 percent");
+    EXPECT_EQ(report.rating.shown, "1/8 W (2x margin)");
+    EXPECT_EQ(report.colours, (std::vector<std::string>{"red", "red", "brown", "silver"}));
+    EXPECT_EQ(report.bands.shown, "red, red, brown, silver");
+    EXPECT_EQ(report.smdCode.shown, "221");
+    EXPECT_EQ(report.efficiency.shown, "42 %");
+    EXPECT_EQ(report.hint.shown, "");
+    EXPECT_EQ(report.recommendedOhms, 220);
+    EXPECT_EQ(report.summary.rfind("LED series resistor\nSource voltage: 5 V\n", 0), 0U);
+    EXPECT_NE(report.summary.find("Standard part (E12, \u00B110 %): 220 \u03A9, giving 13.2 mA\n"),
+              std::string::npos);
+}
+
+TEST(ReportParts, NoFigureBeforeAResultOrWithoutADrop)
+{
+    for (const PartsReport &report :
+         {ReportParts(std::nullopt, ESeries::E24), ReportParts(Calculated("", 0, ""), ESeries::E24)}) {
+        for (const SpokenFigure &figure : {report.recommended, report.currentRange, report.below,
+                                           report.rating, report.bands, report.smdCode, report.totalPower}) {
+            EXPECT_EQ(figure, (SpokenFigure{"-", "none"}));
+        }
+        EXPECT_TRUE(report.colours.empty());
+        EXPECT_FALSE(report.recommendedOhms);
+    }
+    EXPECT_EQ(ReportParts(std::nullopt, ESeries::E24).summary, "");
+    EXPECT_EQ(ReportParts(std::nullopt, ESeries::E24).result.shown, "-");
+}
+
+TEST(ReportParts, SaysWhyThereIsNoPartOutsideTheSeries)
+{
+    const PartsReport high = ReportParts(
+        PartsResults{"5", "2.1", "0.0000001", "2.9", "29000000", "0", 5, 2.1, 1e-7, 2.9}, ESeries::E12);
+    EXPECT_EQ(high.recommended.shown, "none: 29 M\u03A9 is above 10 M\u03A9, the top of the series");
+    EXPECT_EQ(high.rating.shown, "-");
+    const PartsReport low =
+        ReportParts(PartsResults{"5", "4.9", "1", "0.1", "0", "0.1", 5, 4.9, 1, 0.1}, ESeries::E12);
+    EXPECT_EQ(low.below.shown, "none: 0.1 \u03A9 is below 1 \u03A9, the bottom of the series");
+    EXPECT_EQ(low.recommended.shown.rfind("1 \u03A9  (", 0), 0U);
+}
+
+} // namespace
+} // namespace ledcalc
