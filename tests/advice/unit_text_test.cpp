@@ -94,10 +94,12 @@ TEST(UnitText, ShownNumberLiesFromOneToUnderAThousandWithinTheLadder)
     // Every 0.01 % from 1 nA to 999 A, and the doubles around each decade's
     // rounding edge.
     std::vector<double> values;
-    for (double value = 1e-9; value < 999; value *= 1.0001) {
-        values.push_back(value);
+    constexpr int kSteps = 276100; // 1.0001^276100 is about 1e12: to 982 A
+    for (int step = 0; step < kSteps; ++step) {
+        values.push_back(1e-9 * std::pow(1.0001, step));
     }
-    for (double edge = 0.9995e-8; edge < 500; edge *= 10) {
+    for (int exponent = -8; exponent <= 2; ++exponent) {
+        const double edge = 0.9995 * std::pow(10.0, exponent);
         values.push_back(std::nextafter(edge, 0.0));
         values.push_back(edge);
         values.push_back(std::nextafter(edge, 1.0));
