@@ -57,6 +57,7 @@ std::string SpokenText(std::string_view shown)
         return "none";
     }
     constexpr std::string_view kPlusMinus = "\u00B1";
+    constexpr std::string_view kTimes = "\u00D7";
     std::string spoken;
     spoken.reserve(shown.size() + 16);
     std::size_t at = 0;
@@ -64,6 +65,11 @@ std::string SpokenText(std::string_view shown)
         if (shown.substr(at, kPlusMinus.size()) == kPlusMinus) {
             spoken += "plus or minus ";
             at += kPlusMinus.size();
+            continue;
+        }
+        if (shown.substr(at, kTimes.size()) == kTimes) {
+            spoken += "times";
+            at += kTimes.size();
             continue;
         }
         // A range, "14.6-14.9", is spoken "14.6 to 14.9", not "minus".

@@ -9,8 +9,8 @@
 
 namespace ledcalc {
 
-// The text with each unit symbol after a number, "±" and "%" written out as
-// words and a range's "-" as "to"; everything else is left as it stands.
+// The text with each unit symbol after a number, "±", "×" and "%" written
+// out as words and a range's "-" as "to"; everything else is left as it stands.
 // A lone "-", the panel's mark for no figure, is spoken "none".
 std::string SpokenText(std::string_view shown);
 

@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kAmpsUnits{"nA", "\u00B5A", "mA", "A"};
 constexpr std::array<std::string_view, 4> kOhmsUnits{"\u03A9", "k\u03A9", "M\u03A9", "G\u03A9"};
+constexpr std::array<std::string_view, 3> kWattsUnits{"\u00B5W", "mW", "W"};
 
 constexpr int kDigits = 3;
 
@@ -90,6 +91,23 @@ std::string ShiftedText(double value, int shift)
 
 const UnitLadder kAmpsLadder{kAmpsUnits, 3, 2};
 const UnitLadder kOhmsLadder{kOhmsUnits, 0, 0};
+const UnitLadder kWattsLadder{kWattsUnits, 2, 2};
+
+std::string VoltsText(double volts)
+{
+    return SignificantText(volts) + " V";
+}
+
+std::string InputText(double value)
+{
+    if (!std::isfinite(value)) {
+        return "-";
+    }
+    std::array<char, 400> buffer{};
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+    return {buffer.data(), result.ptr};
+}
 
 std::string SignificantText(double value)
 {

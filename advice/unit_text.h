@@ -18,12 +18,20 @@ struct UnitLadder {
     int zeroAt = 0;
 };
 
-extern const UnitLadder kAmpsLadder; // nA, µA, mA, A; zero in mA
-extern const UnitLadder kOhmsLadder; // Ω, kΩ, MΩ, GΩ
+extern const UnitLadder kAmpsLadder;  // nA, µA, mA, A; zero in mA
+extern const UnitLadder kOhmsLadder;  // Ω, kΩ, MΩ, GΩ
+extern const UnitLadder kWattsLadder; // µW, mW, W
 
 // A value to three significant digits, without trailing zeros or exponent:
 // "13.2", "0.0382", "1230".
 std::string SignificantText(double value);
+
+// "3.45 V": three significant digits.
+std::string VoltsText(double volts);
+
+// A value as it was entered, "2.1", "0.015": the shortest digits that give
+// the value back; "-" for a value that is not a number or infinite.
+std::string InputText(double value);
 
 // "13.2 mA", "4.7 kΩ"; "-" for a value that is not a number or infinite.
 std::string UnitText(double value, const UnitLadder &ladder);

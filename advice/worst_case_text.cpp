@@ -12,26 +12,6 @@
 namespace ledcalc {
 namespace {
 
-constexpr std::array<std::string_view, 3> kWattsUnits{"\u00B5W", "mW", "W"};
-const UnitLadder kWattsLadder{kWattsUnits, 2, 2};
-
-std::string VoltsText(double volts)
-{
-    return SignificantText(volts) + " V";
-}
-
-// An input as it was entered: the shortest digits that give the value back.
-std::string InputText(double value)
-{
-    if (!std::isfinite(value)) {
-        return "-";
-    }
-    std::array<char, 400> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
-    return {buffer.data(), result.ptr};
-}
-
 std::string CelsiusText(double celsius)
 {
     return InputText(celsius) + " \u00B0C";
@@ -92,6 +72,8 @@ std::string VerdictText(ESeries series, const WorstCaseQuestion &question, const
            CurrentRangeOf(WorstCaseWith(*safe, series, question.spread));
 }
 
+} // namespace
+
 std::string RatingLine(const WorstCase &worst, double ambientCelsius)
 {
     const std::string at = " at " + CelsiusText(ambientCelsius);
@@ -112,8 +94,6 @@ std::string ChipLine(const WorstCase &worst, double ambientCelsius)
     }
     return "none up to 2512 holds it";
 }
-
-} // namespace
 
 std::string RangeChoiceText(std::string_view name, double lowVolts, double highVolts)
 {

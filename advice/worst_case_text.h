@@ -36,6 +36,14 @@ std::string RangeChoiceText(std::string_view name, double lowVolts, double highV
 WorstCaseReport ReportWorstCase(std::optional<double> standardOhms, ESeries series,
                                 const WorstCaseQuestion &question);
 
+// "1/8 W (2x margin at 25 °C)", or "2x margin, derated to 53 % at 110 °C",
+// for the resistor's highest power.
+std::string RatingLine(const WorstCase &worst, double ambientCelsius);
+
+// "0805 (1/8 W, 150 V)": the smallest chip that holds the highest power
+// with its margin and the highest voltage.
+std::string ChipLine(const WorstCase &worst, double ambientCelsius);
+
 // The section the copied summary ends with.
 std::string WorstCaseSummary(const WorstCaseQuestion &question, const WorstCaseReport &report);
 

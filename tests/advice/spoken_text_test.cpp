@@ -23,6 +23,7 @@ TEST(SpokenText, UnitSymbolsAfterNumbersBecomeWords)
         {"42 %", "42 percent"},
         {"25 \u00B0C", "25 degrees Celsius"},
         {"-", "none"},
+        {"6 \u00D7 2 V leave nothing", "6 times 2 volts leave nothing"},
         {"red, red, brown, silver", "red, red, brown, silver"},
     };
     for (const auto &c : cases) {

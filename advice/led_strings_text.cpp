@@ -1,0 +1,199 @@
+// String-plan texts, written with the same unit helpers and worst-case
+// lines as the other pages, so that every figure reads alike.
+#include "advice/led_strings_text.h"
+
+#include "advice/parts_text.h"
+#include "advice/unit_text.h"
+
+namespace ledcalc {
+
+const char *const kNoParallelText = "LEDs in parallel on one resistor share its current unevenly: the one "
+                                    "with the lowest forward voltage takes most of it";
+
+namespace {
+
+std::string Plural(int count, const std::string &one, const std::string &many)
+{
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+std::string KindTitle(int count, int leds)
+{
+    return Plural(count, "string", "strings") + " of " + Plural(leds, "LED", "LEDs");
+}
+
+// "5 × 2 V and 0.7 V other drop": what a string of n takes from the supply.
+std::string TakenText(int leds, double ledVolts, double otherDropVolts)
+{
+    std::string text = std::to_string(leds) + " \u00D7 " + InputText(ledVolts) + " V";
+    if (otherDropVolts != 0) {
+        text += " and " + InputText(otherDropVolts) + " V other drop";
+    }
+    return text;
+}
+
+std::string ShareText(double share)
+{
+    return share == 0.5 ? std::string("half") : SignificantText(share * 100) + " %";
+}
+
+// Why a string of this length is refused, from its own figures.
+std::string RefusalText(const StringsQuestion &question, int leds)
+{
+    const StringTrial trial = TryString(question, leds);
+    const DesignSpread &spread = question.worst.spread;
+    const std::string start = std::to_string(leds) + " in a string: ";
+    switch (trial.refusal) {
+    case StringRefusal::NoDrop:
+        return start + TakenText(leds, question.ledVolts, spread.otherDropVolts) +
+               " leave nothing for the resistor at " + InputText(question.supplyVolts) + " V";
+    case StringRefusal::NoPart:
+        return start + "it would need " + OhmsText(trial.neededOhms) +
+               ", above 10 M\u03A9, the top of the series";
+    case StringRefusal::OverLimit:
+        return start + "no " + SeriesName(question.series) + " value up to 10 M\u03A9 keeps it within the " +
+               AmpsText(question.worst.limitAmps) + " limit";
+    case StringRefusal::TooDim:
+        if (trial.worst.mayNotLight) {
+            return start + "at the lowest supply, " + InputText(spread.supplyLowVolts) + " V, " +
+                   TakenText(leds, spread.ledHighVolts, spread.otherDropVolts) +
+                   " leave nothing for the resistor";
+        }
+        return start + "even " + OhmsText(trial.ohms) + " would leave " + AmpsText(trial.worst.lowAmps) +
+               " at the lowest supply, under " + AmpsText(question.lowestShare * question.amps) + " (" +
+               ShareText(question.lowestShare) + " of " + AmpsText(question.amps) + ")";
+    case StringRefusal::None:
+        break;
+    }
+    return {};
+}
+
+std::string WhyNotLonger(const StringsQuestion &question, const StringsPlan &plan)
+{
+    const int refused = RefusedLength(question, plan);
+    if (refused == 0) {
+        return {};
+    }
+    if (!plan.strings.empty() && refused != plan.strings.front().leds + 1) {
+        const int longer = plan.strings.front().leds + 1;
+        return std::to_string(longer) + " in a string would leave a string of " + std::to_string(refused) +
+               ", and " + RefusalText(question, refused);
+    }
+    return RefusalText(question, refused);
+}
+
+std::string ProblemWith(const StringsQuestion &question)
+{
+    const DesignSpread &spread = question.worst.spread;
+    if (!(question.amps > 0) || !(question.ledVolts > 0)) {
+        return "No calculation yet: calculate a resistance first.";
+    }
+    if (!CanPlan(question)) {
+        if (question.ledCount < 1 || question.ledCount > kMostLeds) {
+            return "The number of LEDs must be from 1 to " + std::to_string(kMostLeds) + ".";
+        }
+        if (spread.supplyLowVolts > spread.supplyHighVolts) {
+            return "The lowest supply voltage is above the highest.";
+        }
+        if (spread.ledLowVolts > spread.ledHighVolts) {
+            return "The lowest LED voltage is above the highest.";
+        }
+        return "Every input must be a number.";
+    }
+    return {};
+}
+
+StringKindReport KindReport(const StringsQuestion &question, const LedString &string)
+{
+    StringKindReport kind;
+    kind.leds = string.leds;
+    kind.count = string.count;
+    kind.title = KindTitle(string.count, string.leds);
+    kind.resistor = OhmsText(string.ohms);
+    kind.bands = BandsText(ColourBands(string.ohms, question.series));
+    kind.smdCode = SmdText(string.ohms, question.series);
+    kind.current = AmpsText(string.amps);
+    kind.currentRange = UnitRangeText(string.worst.lowAmps, string.worst.highAmps, kAmpsLadder);
+    kind.resistorVolts = "up to " + VoltsText(string.worst.highResistorVolts);
+    kind.resistorWatts = "up to " + UnitText(string.worst.highResistorWatts, kWattsLadder);
+    kind.rating = RatingLine(string.worst, question.worst.ambientCelsius);
+    kind.chip = ChipLine(string.worst, question.worst.ambientCelsius);
+    return kind;
+}
+
+std::string Arrangement(const std::vector<StringKindReport> &kinds)
+{
+    int resistors = 0;
+    for (const StringKindReport &kind : kinds) {
+        resistors += kind.count;
+    }
+    const std::string total = " (" + Plural(resistors, "resistor", "resistors") + ")";
+    if (kinds.size() == 1) {
+        const StringKindReport &kind = kinds.front();
+        const std::string own = kind.count == 1 ? " with its own " : ", each with its own ";
+        return kind.title + own + kind.resistor + " resistor" + total;
+    }
+    return kinds.front().title + " and " + kinds.back().title + ", each with its own resistor" + total;
+}
+
+} // namespace
+
+StringsReport ReportStrings(const StringsQuestion &question)
+{
+    StringsReport report;
+    report.problem = ProblemWith(question);
+    if (!report.problem.empty()) {
+        return report;
+    }
+    const StringsPlan plan = PlanStrings(question);
+    if (plan.strings.empty()) {
+        report.problem = "Not even one LED can be lit. " + WhyNotLonger(question, plan) + ".";
+        return report;
+    }
+    for (const LedString &string : plan.strings) {
+        report.kinds.push_back(KindReport(question, string));
+        report.pictureDescription += (report.pictureDescription.empty() ? "" : "; ") +
+                                     report.kinds.back().title + ", each with " +
+                                     report.kinds.back().resistor;
+    }
+    report.arrangement = Arrangement(report.kinds);
+    report.whyNotLonger = WhyNotLonger(question, plan);
+    report.supplyCurrent =
+        AmpsText(plan.totalAmps) + " (" + AmpsText(plan.highestTotalAmps) + " at the highest corner)";
+    report.supplyPower = WattsText(plan.supplyWatts);
+    report.ledPower = WattsText(plan.ledWatts);
+    double resistorWatts = 0;
+    for (const LedString &string : plan.strings) {
+        resistorWatts += string.count * string.amps * string.amps * string.ohms;
+    }
+    report.resistorPower = WattsText(resistorWatts);
+    report.efficiency = SignificantText(plan.efficiency * 100) + " %";
+    return report;
+}
+
+std::string StringsSummary(const StringsQuestion &question, const StringsReport &report)
+{
+    std::string text = "LED strings\n";
+    text += "LEDs: " + std::to_string(question.ledCount) + "\n";
+    text += "Lowest current: " + ShareText(question.lowestShare) + " of " + AmpsText(question.amps) + "\n";
+    if (!report.problem.empty()) {
+        return text + report.problem + "\n";
+    }
+    text += "Arrangement: " + report.arrangement + "\n";
+    for (const StringKindReport &kind : report.kinds) {
+        text += kind.title + ": " + kind.resistor + " (" + kind.bands + "; SMD " + kind.smdCode + "), " +
+                kind.current + " as typed, " + kind.currentRange + " at the corners, resistor " +
+                kind.resistorVolts + " and " + kind.resistorWatts + ", rating " + kind.rating + ", chip " +
+                kind.chip + "\n";
+    }
+    if (!report.whyNotLonger.empty()) {
+        text += "Not longer: " + report.whyNotLonger + "\n";
+    }
+    text += "Supply current: " + report.supplyCurrent + "\n";
+    text += "Power: " + report.supplyPower + " from the supply, " + report.ledPower + " in the LEDs, " +
+            report.resistorPower + " in the resistors\n";
+    text += "Efficiency: " + report.efficiency + "\n";
+    return text;
+}
+
+} // namespace ledcalc
