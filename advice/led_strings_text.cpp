@@ -2,6 +2,8 @@
 // lines as the other pages, so that every figure reads alike.
 #include "advice/led_strings_text.h"
 
+#include <cmath>
+
 #include "advice/parts_text.h"
 #include "advice/unit_text.h"
 
@@ -48,6 +50,9 @@ std::string RefusalText(const StringsQuestion &question, int leds)
         return start + TakenText(leds, question.ledVolts, spread.otherDropVolts) +
                " leave nothing for the resistor at " + InputText(question.supplyVolts) + " V";
     case StringRefusal::NoPart:
+        if (!std::isfinite(trial.neededOhms)) {
+            return start + "it would need more than 10 M\u03A9, the top of the series";
+        }
         return start + "it would need " + OhmsText(trial.neededOhms) +
                ", above 10 M\u03A9, the top of the series";
     case StringRefusal::OverLimit:

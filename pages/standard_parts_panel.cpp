@@ -1,23 +1,12 @@
 // The standard-parts panel: shows the report advice/ writes for the latest
-// results, and copies its summary to the clipboard.
+// results.
 #include "pages/standard_parts_panel.h"
-
-#include <QClipboard>
-#include <QGuiApplication>
 
 #include "calc/number_text.h"
 #include "pages/readable_figure.h"
 #include "pages/resistor_bands_view.h"
-#include "widgets/spoken_note.h"
 
 using ledcalc::ESeries;
-
-namespace {
-
-// How long the note that the results were copied stays.
-constexpr int kCopiedNoteMilliseconds = 4000;
-
-} // namespace
 
 StandardPartsPanel::StandardPartsPanel(QWidget *parent) : QGroupBox(parent)
 {
@@ -29,8 +18,6 @@ StandardPartsPanel::StandardPartsPanel(QWidget *parent) : QGroupBox(parent)
     CreateControls();
     LayOutControls();
     connect(cboSeries, &QComboBox::currentIndexChanged, this, &StandardPartsPanel::Refresh);
-    connect(cmdNewCalculation, &QPushButton::clicked, this, &StandardPartsPanel::newCalculationRequested);
-    connect(cmdCopyResults, &QPushButton::clicked, this, &StandardPartsPanel::CopyResults);
     Refresh();
 }
 
@@ -86,21 +73,5 @@ void StandardPartsPanel::Refresh()
     // An empty hint is hidden: an empty label would borrow the group's
     // title as its name and read as a phantom line.
     lblHint->setVisible(!report_.hint.shown.empty());
-    cmdCopyResults->setEnabled(results_.has_value());
     emit recommendationChanged();
-}
-
-void StandardPartsPanel::CopyResults()
-{
-    if (!results_) {
-        return;
-    }
-    std::string text = report_.summary;
-    if (summaryAddition_) {
-        if (const std::string addition = summaryAddition_(); !addition.empty()) {
-            text += "\n" + addition;
-        }
-    }
-    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
-    lblCopied->ShowFor(tr("Copied"), kCopiedNoteMilliseconds);
 }

@@ -2,27 +2,22 @@
 // resistor a user can buy: the standard values around it in E12, E24, E48
 // or E96, their currents and dissipation, the current over the part's
 // tolerance, the power rating, the colour bands, the SMD codes, where the
-// power goes, a hint where the headroom is poor, a button that starts a
-// calculation from the keyboard and one that copies a summary.
+// power goes, and a hint where the headroom is poor; and the summary the
+// window's Copy Results puts first.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 
 #include "advice/parts_report.h"
 #include "advice/standard_parts.h"
 #include "widgets/spoken_combo_box.h"
 
 class ResistorBandsView;
-
-class SpokenNote;
 
 class StandardPartsPanel : public QGroupBox {
     Q_OBJECT
@@ -42,13 +37,13 @@ public:
     void ShowResults(const ResultsTexts &results);
 
     // The panel's own controls in their tab order, for the window's: the
-    // buttons and the series box, and between them the figures, which take
-    // the focus only while a screen reader is active.
+    // series box, and around it the figures, which take the focus only while
+    // a screen reader is active.
     [[nodiscard]] QList<QWidget *> TabOrder() const
     {
-        return {cmdNewCalculation, lblResult,     cboSeries,     lblRecommended, lblCurrentRange,
-                lblBelow,          lblRating,     lblBands,      lblSmdCode,     lblResistorPower,
-                lblLedPower,       lblTotalPower, lblEfficiency, lblHint,        cmdCopyResults};
+        return {lblResult,     cboSeries,     lblRecommended, lblCurrentRange,  lblBelow,
+                lblRating,     lblBands,      lblSmdCode,     lblResistorPower, lblLedPower,
+                lblTotalPower, lblEfficiency, lblHint};
     }
 
     // The figures, which take the focus only while a screen reader is active.
@@ -63,8 +58,8 @@ public:
     [[nodiscard]] std::optional<double> RecommendedOhms() const { return report_.recommendedOhms; }
     [[nodiscard]] const std::optional<ResultsTexts> &Results() const { return results_; }
 
-    // A section Copy Results adds after the panel's own, when it gives one.
-    void SetSummaryAddition(std::function<std::string()> addition) { summaryAddition_ = std::move(addition); }
+    // What Copy Results puts first; empty before there are results.
+    [[nodiscard]] const std::string &Summary() const { return report_.summary; }
 
     // Where the focus goes after a calculation while a screen reader is
     // active: the result line, spoken as "Result: 193 ohms calculated; use
@@ -72,10 +67,6 @@ public:
     [[nodiscard]] QWidget *AnswerFocus() const;
 
 signals:
-    // The user asks, from the keyboard or the mouse, for a calculation from
-    // the source voltage on.
-    void newCalculationRequested();
-
     // New results or another series: the recommended part may have changed.
     void recommendationChanged();
 
@@ -83,9 +74,7 @@ private:
     void CreateControls();
     void LayOutControls();
     void Refresh();
-    void CopyResults();
 
-    QPushButton *cmdNewCalculation = nullptr;
     SpokenComboBox *cboSeries = nullptr;
     QLabel *lblTolerance = nullptr;
     QLabel *lblResult = nullptr;
@@ -101,10 +90,7 @@ private:
     QLabel *lblTotalPower = nullptr;
     QLabel *lblEfficiency = nullptr;
     QLabel *lblHint = nullptr;
-    QPushButton *cmdCopyResults = nullptr;
-    SpokenNote *lblCopied = nullptr;
 
     std::optional<ResultsTexts> results_;
     ledcalc::PartsReport report_;
-    std::function<std::string()> summaryAddition_;
 };

@@ -1,5 +1,5 @@
 // The standard-parts panel's controls and how they sit: the series box with
-// its tolerance, the figures in a form, the hint, and the two buttons.
+// its tolerance, the figures in a form, and the hint.
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -9,18 +9,11 @@
 #include "pages/resistor_bands_view.h"
 #include "pages/standard_parts_panel.h"
 #include "widgets/spoken_combo_box.h"
-#include "widgets/spoken_note.h"
 
 using ledcalc::ESeries;
 
 void StandardPartsPanel::CreateControls()
 {
-    cmdNewCalculation = new QPushButton(tr("&New calculation..."), this);
-    cmdNewCalculation->setObjectName(QStringLiteral("cmdNewCalculation"));
-    cmdNewCalculation->setAutoDefault(true); // Enter presses it while it has the focus
-    cmdNewCalculation->setToolTip(tr("Asks for the source voltage, the LED voltage and the current, "
-                                     "as a click on the source-voltage box does"));
-
     cboSeries = new SpokenComboBox(this);
     cboSeries->setObjectName(QStringLiteral("cboSeries"));
     for (const ESeries series : ledcalc::kAllSeries) {
@@ -50,12 +43,6 @@ void StandardPartsPanel::CreateControls()
     lblEfficiency = MakeFigureLabel(this, "lblEfficiency");
     lblHint = MakeFigureLabel(this, "lblHint");
     lblHint->setAccessibleDescription(tr("Hint"));
-
-    cmdCopyResults = new QPushButton(tr("&Copy Results"), this);
-    cmdCopyResults->setObjectName(QStringLiteral("cmdCopyResults"));
-    cmdCopyResults->setAutoDefault(true);
-    lblCopied = new SpokenNote(this);
-    lblCopied->setObjectName(QStringLiteral("lblCopied"));
 }
 
 void StandardPartsPanel::LayOutControls()
@@ -86,15 +73,8 @@ void StandardPartsPanel::LayOutControls()
     }
     lblTolerance->setAccessibleDescription(tr("Tolerance"));
 
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->addWidget(cmdNewCalculation);
-    buttonRow->addStretch();
-    buttonRow->addWidget(lblCopied);
-    buttonRow->addWidget(cmdCopyResults);
-
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(lblHint);
     layout->addStretch();
-    layout->addLayout(buttonRow);
 }

@@ -181,4 +181,5 @@ void WorstCaseView::Refresh()
     show(lblVerdict, report.verdict);
     show(lblWorstRating, report.rating);
     show(lblChipSize, report.chip);
+    emit questionChanged();
 }

@@ -35,6 +35,9 @@ public:
     void ShowDesign(const std::optional<Typed> &typed, std::optional<double> recommendedOhms,
                     ledcalc::ESeries series);
 
+    // What the page's inputs ask, as they stand.
+    [[nodiscard]] ledcalc::WorstCaseQuestion Question() const;
+
     // The section Copy Results adds; empty while every input is as typed.
     [[nodiscard]] std::string SummarySection() const;
 
@@ -48,6 +51,10 @@ public:
                 lblWorstResistorWatts, lblVerdict,      lblWorstRating, lblChipSize};
     }
 
+signals:
+    // An input changed: the question is another.
+    void questionChanged();
+
 private:
     void CreateControls();
     void LayOutControls();
@@ -60,7 +67,6 @@ private:
     };
     void FillRange(PlainNumberBox &low, PlainNumberBox &high, const std::optional<Range> &range);
     void MarkCustom(SpokenComboBox &choices);
-    [[nodiscard]] ledcalc::WorstCaseQuestion Question() const;
     [[nodiscard]] ledcalc::WorstCaseQuestion AsTypedQuestion() const;
     void Refresh();
 

@@ -22,6 +22,8 @@ class StandardPartsPanel;
 class QTabWidget;
 class ScreenReaderTabStops;
 class WorstCaseView;
+class LedStringsView;
+class SpokenNote;
 
 class frmOhmette : public QWidget {
     Q_OBJECT
@@ -63,6 +65,10 @@ private:
     void ConnectEvents();
     void CreateExtras();
     void CreateWorstCase();
+    void CreateLedStrings();
+    void CreateResultsButtons();
+    void CopyResults();
+    void ShowStringsDesign();
     [[nodiscard]] QList<QWidget *> TabChain() const;
     void ShowTypedDesign();
 
@@ -91,10 +97,16 @@ private:
     QLabel *Label1lblSourceVoltage = nullptr;
 
     // Beyond the design, in the window's extra room to the right and below.
-    QTabWidget *tabAdvice_ = nullptr; // the standard parts and the worst case, one page each
+    QTabWidget *tabAdvice_ = nullptr; // the standard parts, the worst case and the strings, a page each
     StandardPartsPanel *partsPanel_ = nullptr;
     QWidget *worstCasePage_ = nullptr;
     WorstCaseView *worstCase_ = nullptr; // built as its page is first shown
+    QWidget *ledStringsPage_ = nullptr;
+    LedStringsView *ledStrings_ = nullptr; // built as its page is first shown
+    // Under the pages, for every page.
+    QPushButton *cmdNewCalculation = nullptr;
+    QPushButton *cmdCopyResults = nullptr;
+    SpokenNote *lblCopied = nullptr;
     ScreenReaderTabStops *tabStops_ = nullptr;
     ForwardVoltageReference *forwardVoltages_ = nullptr;
 

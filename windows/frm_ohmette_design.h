@@ -37,6 +37,9 @@ constexpr int kPartsPanelLeft = 8040;
 constexpr int kPartsPanelTop = 600;
 constexpr int kPartsPanelWidth = 4680;
 constexpr int kPartsPanelHeight = 8580;
+// The pages take the panel's room but the last line, where the buttons
+// every page shares stand.
+constexpr int kPagesHeight = 8040;
 
 constexpr int kForwardVoltagesLeft = 1560;
 constexpr int kForwardVoltagesTop = 5400;

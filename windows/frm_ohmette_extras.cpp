@@ -1,5 +1,6 @@
 // The main window beyond its design, in the room to the right and below:
-// the standard parts and the worst case on two pages, the table of typical
+// the standard parts, the worst case and the LED strings on three pages,
+// the buttons under them that every page shares, the table of typical
 // forward voltages, and the tab chain through them.
 #include <QApplication>
 #include <QShortcut>
@@ -7,23 +8,49 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "widgets/clickable_label.h"
-#include "widgets/clickable_line_edit.h"
-
-#include "calc/number_text.h"
 #include "pages/forward_voltage_reference.h"
+#include "pages/led_strings_view.h"
 #include "pages/standard_parts_panel.h"
 #include "pages/worst_case_view.h"
+#include "widgets/clickable_label.h"
+#include "widgets/clickable_line_edit.h"
 #include "widgets/screen_reader_tab_stops.h"
+#include "widgets/spoken_note.h"
 #include "windows/frm_ohmette.h"
 #include "windows/frm_ohmette_design.h"
 #include "windows/twips.h"
+
+namespace {
+
+// A page built when it is first shown: an empty frame until then.
+QWidget *AddLazyPage(QTabWidget &tabs, const char *name, const QString &title)
+{
+    auto *page = new QWidget(&tabs);
+    page->setObjectName(QString::fromLatin1(name));
+    new QVBoxLayout(page);
+    page->layout()->setContentsMargins(0, 0, 0, 0);
+    tabs.addTab(page, title);
+    return page;
+}
+
+// The first control of a page that Tab would reach.
+QWidget *FirstTabStop(const QList<QWidget *> &order)
+{
+    for (QWidget *widget : order) {
+        if ((widget->focusPolicy() & Qt::TabFocus) != 0 && widget->isVisibleTo(widget->window())) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
 
 void frmOhmette::CreateExtras()
 {
     tabAdvice_ = new QTabWidget(this);
     tabAdvice_->setObjectName(QStringLiteral("tabAdvice"));
-    tabAdvice_->setGeometry(TwipRect(kPartsPanelLeft, kPartsPanelTop, kPartsPanelWidth, kPartsPanelHeight));
+    tabAdvice_->setGeometry(TwipRect(kPartsPanelLeft, kPartsPanelTop, kPartsPanelWidth, kPagesHeight));
     // The tabs take the focus; the widget around them only hands it on (its
     // policy passes to the tabs, which get theirs back).
     tabAdvice_->setFocusPolicy(Qt::NoFocus);
@@ -31,33 +58,39 @@ void frmOhmette::CreateExtras()
     tabAdvice_->tabBar()->setObjectName(QStringLiteral("tabAdvicePages"));
     partsPanel_ = new StandardPartsPanel(tabAdvice_);
     tabAdvice_->addTab(partsPanel_, tr("Standard &Parts"));
-    // The worst case is built as its page is first shown, which keeps its
+    // The other pages are built as they are first shown, which keeps their
     // inputs out of the program's start.
-    worstCasePage_ = new QWidget(tabAdvice_);
-    worstCasePage_->setObjectName(QStringLiteral("pgWorstCase"));
-    new QVBoxLayout(worstCasePage_);
-    worstCasePage_->layout()->setContentsMargins(0, 0, 0, 0);
-    tabAdvice_->addTab(worstCasePage_, tr("&Worst case"));
+    worstCasePage_ = AddLazyPage(*tabAdvice_, "pgWorstCase", tr("&Worst case"));
+    ledStringsPage_ = AddLazyPage(*tabAdvice_, "pgLedStrings", tr("&LED strings"));
     connect(tabAdvice_, &QTabWidget::currentChanged, this, [this](int page) {
-        const bool worstCase = tabAdvice_->widget(page) == worstCasePage_;
-        if (worstCase) {
+        QWidget *shown = tabAdvice_->widget(page);
+        QList<QWidget *> order = partsPanel_->TabOrder();
+        if (shown == worstCasePage_) {
             CreateWorstCase();
+            order = worstCase_->TabOrder();
+        } else if (shown == ledStringsPage_) {
+            CreateLedStrings();
+            order = ledStrings_->TabOrder();
         }
         // A page turned by its access key or Ctrl+Tab hid the control that had
         // the focus: the focus goes to the new page's first control, not on
         // along the window's chain. The tabs keep it where they have it.
         if (QApplication::focusWidget() != tabAdvice_->tabBar()) {
-            (worstCase ? worstCase_->TabOrder() : partsPanel_->TabOrder())
-                .constFirst()
-                ->setFocus(Qt::TabFocusReason);
+            if (QWidget *first = FirstTabStop(order)) {
+                first->setFocus(Qt::TabFocusReason);
+            }
         }
     });
     // Ctrl+Tab turns the page wherever the focus is, not only inside the pages.
-    for (const QKeySequence &keys :
-         {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)}) {
-        connect(new QShortcut(keys, this), &QShortcut::activated, this,
-                [this] { tabAdvice_->setCurrentIndex(1 - tabAdvice_->currentIndex()); });
-    }
+    const auto turnBy = [this](int step) {
+        const int pages = tabAdvice_->count();
+        tabAdvice_->setCurrentIndex((tabAdvice_->currentIndex() + step + pages) % pages);
+    };
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this), &QShortcut::activated, this,
+            [turnBy] { turnBy(1); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), this), &QShortcut::activated,
+            this, [turnBy] { turnBy(-1); });
+    CreateResultsButtons();
 
     forwardVoltages_ = new ForwardVoltageReference(this);
     forwardVoltages_->setGeometry(
@@ -69,15 +102,7 @@ void frmOhmette::CreateExtras()
                                              forwardVoltages_->TabOrder(),
                                          chain);
 
-    // The keyboard's way into the chain: the same step a click on the
-    // source-voltage box starts.
-    connect(partsPanel_, &StandardPartsPanel::newCalculationRequested, this,
-            [this] { chain_.EnterSourceVoltage(); });
     connect(partsPanel_, &StandardPartsPanel::recommendationChanged, this, &frmOhmette::ShowTypedDesign);
-    // An unbuilt page was never changed, so it adds nothing.
-    partsPanel_->SetSummaryAddition(
-        [this] { return worstCase_ != nullptr ? worstCase_->SummarySection() : std::string(); });
-
     chain_.ResultsShown = [this] {
         partsPanel_->ShowResults({txtSourceVoltage->text().toStdString(),
                                   txtLoadVoltage->text().toStdString(), txtVoltDrop->text().toStdString(),
@@ -97,45 +122,23 @@ void frmOhmette::CreateExtras()
     };
 }
 
-void frmOhmette::CreateWorstCase()
-{
-    if (worstCase_ != nullptr) {
-        return;
-    }
-    worstCase_ = new WorstCaseView(worstCasePage_);
-    worstCasePage_->layout()->addWidget(worstCase_);
-    worstCase_->show(); // a layout would show it only on the next turn of the event loop
-    ShowTypedDesign();
-    tabStops_->Extend(worstCase_->ScreenReaderStops(), TabChain());
-}
-
-// After the designed controls the pages' own, then the table's; the
-// copyright sign, the figures and the table's ranges join while a screen
-// reader is active, the sign at its designed place. A hidden page's
-// controls are passed over.
+// After the designed controls the tabs, the button that starts a
+// calculation, the pages' own controls, the button that copies, then the
+// table's; the copyright sign, the figures and the table's ranges join
+// while a screen reader is active, the sign at its designed place. A hidden
+// page's controls are passed over.
 QList<QWidget *> frmOhmette::TabChain() const
 {
-    QList<QWidget *> chain{cmdExit, txtSourceVoltage, txtLoadVoltage, txtVoltDrop,      txtCurrent,
-                           txtOhms, txtAbout,         lblCopyRight,   txtResistorWatts, tabAdvice_->tabBar()};
+    QList<QWidget *> chain{
+        cmdExit,  txtSourceVoltage, txtLoadVoltage,   txtVoltDrop,          txtCurrent,       txtOhms,
+        txtAbout, lblCopyRight,     txtResistorWatts, tabAdvice_->tabBar(), cmdNewCalculation};
     chain += partsPanel_->TabOrder();
     if (worstCase_ != nullptr) {
         chain += worstCase_->TabOrder();
     }
+    if (ledStrings_ != nullptr) {
+        chain += ledStrings_->TabOrder();
+    }
+    chain += cmdCopyResults;
     return chain + forwardVoltages_->TabOrder();
-}
-
-// The worst case follows the typed values and the recommended part.
-void frmOhmette::ShowTypedDesign()
-{
-    if (worstCase_ == nullptr) {
-        return;
-    }
-    const auto &results = partsPanel_->Results();
-    std::optional<WorstCaseView::Typed> typed;
-    if (results) {
-        typed = WorstCaseView::Typed{ledcalc::ReadNumber(results->sourceVolts),
-                                     ledcalc::ReadNumber(results->ledVolts),
-                                     ledcalc::ReadNumber(results->currentAmps)};
-    }
-    worstCase_->ShowDesign(typed, partsPanel_->RecommendedOhms(), partsPanel_->Series());
 }

@@ -1,0 +1,95 @@
+// The strings page beside the standard parts and the worst case: how many
+// LEDs to light and the least share of their current every string must
+// keep, and the plan advice/ makes for them from the typed values, the
+// series and the worst-case page's ranges: the arrangement, each kind of
+// string with its resistor and worst case, why the strings are not longer,
+// the totals and a picture. The page only shows the report.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include <QGroupBox>
+#include <QLabel>
+
+#include "advice/led_strings_text.h"
+
+class QSpinBox;
+class SpokenNote;
+class StringsPicture;
+
+class LedStringsView : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit LedStringsView(QWidget *parent = nullptr);
+
+    // The typed values of the latest calculation, none before one.
+    struct Typed {
+        double sourceVolts = 0;
+        double ledVolts = 0;
+        double currentAmps = 0;
+    };
+
+    // A new calculation, another series or another worst case.
+    void ShowDesign(const std::optional<Typed> &typed, ledcalc::ESeries series,
+                    const ledcalc::WorstCaseQuestion &worst);
+
+    // The section Copy Results adds; empty while there is no plan.
+    [[nodiscard]] std::string SummarySection() const;
+
+    // The inputs, and between them the figures, in their tab order.
+    [[nodiscard]] QList<QWidget *> TabOrder() const;
+
+    // The figures, which take the focus only while a screen reader is active.
+    [[nodiscard]] QList<QWidget *> ScreenReaderStops() const;
+
+private:
+    // The labels of one kind of string.
+    struct KindLabels {
+        QLabel *title = nullptr;
+        QLabel *resistor = nullptr;
+        QLabel *bands = nullptr;
+        QLabel *smdCode = nullptr;
+        QLabel *current = nullptr;
+        QLabel *currentRange = nullptr;
+        QLabel *resistorVolts = nullptr;
+        QLabel *resistorWatts = nullptr;
+        QLabel *rating = nullptr;
+        QLabel *chip = nullptr;
+        QWidget *box = nullptr; // holds them, hidden without such a string
+        [[nodiscard]] QList<QWidget *> Figures() const
+        {
+            return {title,        resistor,      bands,         smdCode, current,
+                    currentRange, resistorVolts, resistorWatts, rating,  chip};
+        }
+    };
+
+    void CreateControls();
+    void LayOutControls();
+    [[nodiscard]] QWidget *MakeKindBox(KindLabels &labels, const char *prefix);
+    [[nodiscard]] ledcalc::StringsQuestion Question() const;
+    void Refresh();
+    void ShowKind(KindLabels &labels, const ledcalc::StringKindReport *kind);
+
+    QSpinBox *txtLedCount = nullptr;
+    QSpinBox *txtLowestShare = nullptr;
+    QLabel *lblStringsFrom = nullptr;
+    SpokenNote *lblStringsProblem = nullptr;
+    SpokenNote *lblArrangement = nullptr;
+    StringsPicture *picStrings = nullptr;
+    std::array<KindLabels, 2> kinds_;
+    QLabel *lblWhyNotLonger = nullptr;
+    QLabel *lblSupplyCurrent = nullptr;
+    QLabel *lblSupplyPower = nullptr;
+    QLabel *lblLedsPower = nullptr;
+    QLabel *lblResistorsPower = nullptr;
+    QLabel *lblStringsEfficiency = nullptr;
+    QLabel *lblNoParallel = nullptr;
+    QWidget *figures_ = nullptr; // everything below the inputs, hidden while there is no plan
+
+    std::optional<Typed> typed_;
+    ledcalc::ESeries series_ = ledcalc::ESeries::E12;
+    ledcalc::WorstCaseQuestion worst_;
+    ledcalc::StringsReport report_;
+};

@@ -1,0 +1,155 @@
+// The strings page's controls and how they sit: the two inputs and the line
+// that says where the rest comes from, then the plan in a scrolling area:
+// a message or the arrangement, the picture, each kind of string in a form
+// of its own, why the strings are not longer, the totals, and why LEDs are
+// never put in parallel on one resistor.
+#include <QFont>
+#include <QFormLayout>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "advice/led_strings.h"
+#include "pages/led_strings_view.h"
+#include "pages/readable_figure.h"
+#include "pages/strings_picture.h"
+#include "widgets/form_rows.h"
+#include "widgets/spoken_note.h"
+
+namespace {
+
+constexpr int kDefaultLeds = 10;
+constexpr int kDefaultSharePercent = 50;
+
+QSpinBox *MakeCountBox(QWidget *parent, const char *name, int lowest, int highest, int value)
+{
+    auto *box = new QSpinBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setRange(lowest, highest);
+    box->setValue(value);
+    return box;
+}
+
+QFormLayout *MakeForm()
+{
+    auto *form = new QFormLayout;
+    form->setLabelAlignment(Qt::AlignLeft);
+    form->setVerticalSpacing(3);
+    form->setContentsMargins(0, 0, 0, 0);
+    return form;
+}
+
+} // namespace
+
+void LedStringsView::CreateControls()
+{
+    txtLedCount = MakeCountBox(this, "txtLedCount", 1, ledcalc::kMostLeds, kDefaultLeds);
+    txtLowestShare = MakeCountBox(this, "txtLowestShare", 1, 100, kDefaultSharePercent);
+    txtLowestShare->setToolTip(tr("The share of the LED current every string must keep at the lowest supply, "
+                                  "the highest LED voltage and the resistor's tolerance"));
+    lblStringsFrom = MakeFigureLabel(this, "lblStringsFrom");
+    ShowFigure(*lblStringsFrom,
+               tr("The rest comes from the typed source voltage, LED voltage and current, the series under "
+                  "Standard Parts, and the supply, LED range, other drop, current limit and ambient "
+                  "temperature under Worst case."));
+
+    lblStringsProblem = MakeNote(this, "lblStringsProblem");
+    lblArrangement = MakeNote(this, "lblArrangement");
+    QFont bold = lblArrangement->font();
+    bold.setBold(true);
+    lblArrangement->setFont(bold);
+    picStrings = new StringsPicture(this);
+    picStrings->setObjectName(QStringLiteral("picStrings"));
+    lblWhyNotLonger = MakeFigureLabel(this, "lblWhyNotLonger");
+    lblSupplyCurrent = MakeFigureLabel(this, "lblSupplyCurrent");
+    lblSupplyPower = MakeFigureLabel(this, "lblSupplyPower");
+    lblLedsPower = MakeFigureLabel(this, "lblLedsPower");
+    lblResistorsPower = MakeFigureLabel(this, "lblResistorsPower");
+    lblStringsEfficiency = MakeFigureLabel(this, "lblStringsEfficiency");
+    lblNoParallel = MakeFigureLabel(this, "lblNoParallel");
+    ShowFigure(*lblNoParallel, QString::fromLatin1(ledcalc::kNoParallelText) + QLatin1Char('.'));
+}
+
+QWidget *LedStringsView::MakeKindBox(KindLabels &labels, const char *prefix)
+{
+    const auto make = [prefix](QWidget *parent, const char *role) {
+        const QByteArray name = QByteArray(prefix) + role;
+        return MakeFigureLabel(parent, name.constData());
+    };
+    auto *box = new QWidget;
+    labels.box = box;
+    labels.title = make(box, "Title");
+    QFont bold = labels.title->font();
+    bold.setBold(true);
+    labels.title->setFont(bold);
+    labels.resistor = make(box, "Resistor");
+    labels.bands = make(box, "Bands");
+    labels.smdCode = make(box, "SmdCode");
+    labels.current = make(box, "Current");
+    labels.currentRange = make(box, "CurrentRange");
+    labels.resistorVolts = make(box, "ResistorVolts");
+    labels.resistorWatts = make(box, "ResistorWatts");
+    labels.rating = make(box, "Rating");
+    labels.chip = make(box, "Chip");
+
+    QFormLayout *form = MakeForm();
+    form->addRow(labels.title);
+    form->addRow(tr("Resistor:"), labels.resistor);
+    form->addRow(tr("Colours:"), labels.bands);
+    form->addRow(tr("SMD code:"), labels.smdCode);
+    form->addRow(tr("Current:"), labels.current);
+    form->addRow(tr("Over all corners:"), labels.currentRange);
+    form->addRow(tr("Resistor voltage:"), labels.resistorVolts);
+    form->addRow(tr("Resistor power:"), labels.resistorWatts);
+    form->addRow(tr("Rating:"), labels.rating);
+    form->addRow(tr("Chip size:"), labels.chip);
+    box->setLayout(form);
+    return box;
+}
+
+void LedStringsView::LayOutControls()
+{
+    QFormLayout *inputs = MakeForm();
+    AddInputRow(*inputs, tr("N&umber of LEDs:"), txtLedCount);
+    AddInputRow(*inputs, tr("Lowest curren&t (%):"), txtLowestShare);
+
+    figures_ = new QWidget;
+    auto *figures = new QVBoxLayout(figures_);
+    figures->setContentsMargins(0, 0, 0, 0);
+    figures->addWidget(lblArrangement);
+    figures->addWidget(picStrings);
+    figures->addWidget(MakeKindBox(kinds_.at(0), "lblFull"));
+    figures->addWidget(MakeKindBox(kinds_.at(1), "lblShorter"));
+    QFormLayout *totals = MakeForm();
+    totals->addRow(tr("Not longer:"), lblWhyNotLonger);
+    totals->addRow(tr("Supply current:"), lblSupplyCurrent);
+    totals->addRow(tr("From the supply:"), lblSupplyPower);
+    totals->addRow(tr("In the LEDs:"), lblLedsPower);
+    totals->addRow(tr("In the resistors:"), lblResistorsPower);
+    totals->addRow(tr("Efficiency:"), lblStringsEfficiency);
+    figures->addLayout(totals);
+    figures->addWidget(lblNoParallel);
+
+    auto *plan = new QWidget;
+    plan->setObjectName(QStringLiteral("pnlStringsPlan"));
+    auto *planLayout = new QVBoxLayout(plan);
+    planLayout->setContentsMargins(0, 0, 4, 0);
+    planLayout->addWidget(lblStringsProblem);
+    planLayout->addWidget(figures_);
+    planLayout->addStretch();
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrStringsPlan"));
+    scroll->setWidget(plan);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    // The plan lies on the page itself, not on a panel of its own colour.
+    scroll->viewport()->setAutoFillBackground(false);
+    plan->setAutoFillBackground(false);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(inputs);
+    layout->addWidget(lblStringsFrom);
+    layout->addWidget(scroll, 1);
+}

@@ -1,0 +1,216 @@
+// The LED strings page of the main window: reached by its access key and by
+// Ctrl+Tab, the worked example on a car driven from the keyboard, a plain
+// message where no plan is possible, its inputs named by their labels, its
+// section in the copied results, and the fit at 868 x 628 (and at 200 %,
+// where the plan scrolls and never runs off to the side).
+#include <QAccessible>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+
+#include "window_test_support.h"
+#include "windows/frm_ohmette.h"
+
+class LedStringsViewTest : public QObject {
+    Q_OBJECT
+
+    static QString Text(const frmOhmette &window, const char *name)
+    {
+        return Control<QLabel>(window, name)->text();
+    }
+
+    static void Calculate(frmOhmette &window, ScriptedQtServices &services, const char *volts,
+                          const char *led)
+    {
+        services.script.TypeAll({volts, led, "0.015"});
+        ClickOn(Control<QLineEdit>(window, "txtSourceVoltage"));
+    }
+
+    // Types into a number box as a user would: select all, type.
+    static void TypeInto(QAbstractSpinBox *box, const QString &text)
+    {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+    }
+
+    // The worked example: typed 12 V, 2 V, 15 mA; a "12 V car", red LEDs and
+    // a 20 mA limit on the worst-case page.
+    static void CarWithRedLeds(frmOhmette &window, ScriptedQtServices &services)
+    {
+        Calculate(window, services, "12", "2");
+        Control<QTabWidget>(window, "tabAdvice")->setCurrentIndex(1);
+        Control<QComboBox>(window, "cboSupply")->setCurrentIndex(3); // 12 V car
+        Control<QComboBox>(window, "cboLed")->setCurrentIndex(2);    // red
+        TypeInto(Control<QDoubleSpinBox>(window, "txtCurrentLimit"), QStringLiteral("20"));
+    }
+
+private slots:
+    void reachedByItsAccessKeyAndCtrlTab();
+    void workedExampleFromTheKeyboard();
+    void noPlanIsAPlainMessage();
+    void inputsAreNamedByTheirLabels();
+    void copyAddsTheSectionOnceThereIsAPlan();
+    void fitsTheWindow();
+};
+
+void LedStringsViewTest::reachedByItsAccessKeyAndCtrlTab()
+{
+    ScriptedQtServices services;
+    frmOhmette window(services);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *pages = Control<QTabWidget>(window, "tabAdvice");
+    QTest::keyClick(&window, Qt::Key_L, Qt::AltModifier);
+    QCOMPARE(pages->currentWidget(), Control(window, "pgLedStrings"));
+    QCOMPARE(QApplication::focusWidget(), Control(window, "txtLedCount"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(pages->currentWidget(), Control(window, "grpStandardParts"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(pages->currentWidget(), Control(window, "pgLedStrings"));
+    // Tab goes from the count to the share, then on to Copy Results: the
+    // figures are stops only while a screen reader is active.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Control(window, "txtLowestShare"));
+}
+
+void LedStringsViewTest::workedExampleFromTheKeyboard()
+{
+    ScriptedQtServices services;
+    frmOhmette window(services);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    CarWithRedLeds(window, services);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
+    TypeInto(Control<QSpinBox>(window, "txtLedCount"), QStringLiteral("10"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    TypeInto(Control<QSpinBox>(window, "txtLowestShare"), QStringLiteral("50"));
+
+    QCOMPARE(Text(window, "lblArrangement"),
+             QStringLiteral("5 strings of 2 LEDs, each with its own 680 \u03A9 resistor (5 resistors)"));
+    QCOMPARE(Text(window, "lblFullCurrent"), QStringLiteral("11.8 mA"));
+    QCOMPARE(Text(window, "lblFullCurrentRange"), QStringLiteral("8.82-17.6 mA"));
+    QCOMPARE(Text(window, "lblFullResistorWatts"), QStringLiteral("up to 191 mW"));
+    QCOMPARE(Text(window, "lblFullRating"), QStringLiteral("1/2 W (2x margin at 25 \u00B0C)"));
+    QCOMPARE(Text(window, "lblWhyNotLonger"),
+             QStringLiteral("3 in a string: even 560 \u03A9 would leave 7.14 mA at the lowest supply, under "
+                            "7.5 mA (half of 15 mA)"));
+    QCOMPARE(Text(window, "lblSupplyCurrent"), QStringLiteral("58.8 mA (88.2 mA at the highest corner)"));
+    QCOMPARE(Text(window, "lblStringsEfficiency"), QStringLiteral("33.3 %"));
+    QVERIFY(!Control(window, "lblShorterTitle")->isVisibleTo(&window));
+    // The picture is named by the arrangement and described string by string.
+    QCOMPARE(ReaderName(Control(window, "picStrings")), Text(window, "lblArrangement"));
+    QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(Control(window, "picStrings"));
+    QCOMPARE(picture->text(QAccessible::Description),
+             QStringLiteral("5 strings of 2 LEDs, each with 680 \u03A9"));
+
+    // Eleven LEDs leave a shorter string of one.
+    TypeInto(Control<QSpinBox>(window, "txtLedCount"), QStringLiteral("11"));
+    QVERIFY(Control(window, "lblShorterTitle")->isVisibleTo(&window));
+    QCOMPARE(Text(window, "lblShorterTitle"), QStringLiteral("1 string of 1 LED"));
+
+    // The series follows the standard-parts page.
+    Control<QComboBox>(window, "cboSeries")->setCurrentIndex(1); // E24
+    QVERIFY2(Text(window, "lblFullResistor") != QStringLiteral("680 \u03A9"),
+             qPrintable(Text(window, "lblFullResistor")));
+}
+
+void LedStringsViewTest::noPlanIsAPlainMessage()
+{
+    ScriptedQtServices services;
+    frmOhmette window(services);
+    window.show();
+    Control<QTabWidget>(window, "tabAdvice")->setCurrentIndex(2);
+    QCOMPARE(Text(window, "lblStringsProblem"),
+             QStringLiteral("No calculation yet: calculate a resistance first."));
+    QVERIFY(!Control(window, "lblArrangement")->isVisibleTo(&window));
+
+    // An LED voltage above the lowest supply on the worst-case page.
+    Calculate(window, services, "5", "2.1");
+    Control<QTabWidget>(window, "tabAdvice")->setCurrentIndex(1);
+    TypeInto(Control<QDoubleSpinBox>(window, "txtSupplyLow"), QStringLiteral("2"));
+    TypeInto(Control<QDoubleSpinBox>(window, "txtSupplyHigh"), QStringLiteral("5"));
+    QCOMPARE(Text(window, "lblStringsProblem"),
+             QStringLiteral("Not even one LED can be lit. 1 in a string: at the lowest supply, 2 V, "
+                            "1 \u00D7 2.1 V leave nothing for the resistor."));
+    // A range upside down.
+    TypeInto(Control<QDoubleSpinBox>(window, "txtSupplyLow"), QStringLiteral("6"));
+    QCOMPARE(Text(window, "lblStringsProblem"),
+             QStringLiteral("The lowest supply voltage is above the highest."));
+    for (QLabel *label : Control(window, "grpLedStrings")->findChildren<QLabel *>()) {
+        const QString text = label->text().toLower();
+        QVERIFY2(!text.contains(QLatin1String("nan")) && !text.contains(QLatin1String("inf")),
+                 qPrintable(label->text()));
+    }
+}
+
+void LedStringsViewTest::inputsAreNamedByTheirLabels()
+{
+    ScriptedQtServices services;
+    frmOhmette window(services);
+    window.show();
+    Control<QTabWidget>(window, "tabAdvice")->setCurrentIndex(2);
+    QCOMPARE(ReaderName(Control(window, "txtLedCount")), QStringLiteral("Number of LEDs"));
+    QCOMPARE(ReaderName(Control(window, "txtLowestShare")), QStringLiteral("Lowest current (%)"));
+    QCOMPARE(Control<QSpinBox>(window, "txtLedCount")->maximum(), 10000);
+    QCOMPARE(Control<QSpinBox>(window, "txtLowestShare")->minimum(), 1);
+    QCOMPARE(ReaderName(Control(window, "lblNoParallel")),
+             QStringLiteral("LEDs in parallel on one resistor share its current unevenly: the one with the "
+                            "lowest forward voltage takes most of it."));
+}
+
+void LedStringsViewTest::copyAddsTheSectionOnceThereIsAPlan()
+{
+    ScriptedQtServices services;
+    frmOhmette window(services);
+    window.show();
+    Calculate(window, services, "12", "2");
+    auto *copy = Control<QPushButton>(window, "cmdCopyResults");
+    copy->click();
+    QVERIFY(!QGuiApplication::clipboard()->text().contains(QLatin1String("LED strings")));
+    Control<QTabWidget>(window, "tabAdvice")->setCurrentIndex(2);
+    // Copy Results stands under every page.
+    QVERIFY(copy->isVisible());
+    copy->click();
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY2(copied.startsWith(QLatin1String("LED series resistor\n")), qPrintable(copied));
+    QVERIFY2(copied.contains(QStringLiteral("\n\nLED strings\nLEDs: 10\nLowest current: half of 15 mA\n"
+                                            "Arrangement: 2 strings of 5 LEDs, each with its own 150 \u03A9 "
+                                            "resistor (2 resistors)\n")),
+             qPrintable(copied));
+}
+
+void LedStringsViewTest::fitsTheWindow()
+{
+    ScriptedQtServices services;
+    frmOhmette window(services);
+    // The client area the placement leaves under a window manager's frame.
+    window.resize(868, 628);
+    window.show();
+    CarWithRedLeds(window, services);
+    Control<QTabWidget>(window, "tabAdvice")->setCurrentIndex(2);
+    TypeInto(Control<QSpinBox>(window, "txtLedCount"), QStringLiteral("9999"));
+    QVERIFY(Control(window, "lblShorterTitle")->isVisible());
+    auto *page = Control(window, "grpLedStrings");
+    QVERIFY(page->layout()->totalMinimumSize().width() <= page->width());
+    QVERIFY(page->layout()->totalMinimumSize().height() <= page->height());
+    QVERIFY(window.rect().contains(Control(window, "tabAdvice")->geometry()));
+    QVERIFY(window.rect().contains(Control(window, "cmdCopyResults")
+                                       ->geometry()
+                                       .translated(Control(window, "pnlResultsButtons")->pos())));
+    // The plan scrolls up and down, never to the side: its width is the
+    // view's.
+    auto *scroll = Control<QScrollArea>(window, "scrStringsPlan");
+    QTRY_VERIFY(scroll->widget()->width() <= scroll->viewport()->width());
+    QVERIFY(scroll->widget()->minimumSizeHint().width() <= scroll->viewport()->width());
+}
+
+QTEST_MAIN(LedStringsViewTest)
+#include "led_strings_view_test.moc"

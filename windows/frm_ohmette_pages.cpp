@@ -1,0 +1,135 @@
+// The main window's pages at work: the worst case and the LED strings are
+// built as they are first shown and follow the typed values, the series and
+// each other; the buttons under the pages start a calculation and copy what
+// every page shows.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLayout>
+
+#include "calc/number_text.h"
+#include "pages/led_strings_view.h"
+#include "pages/standard_parts_panel.h"
+#include "pages/worst_case_view.h"
+#include "widgets/screen_reader_tab_stops.h"
+#include "widgets/spoken_note.h"
+#include "windows/frm_ohmette.h"
+#include "windows/frm_ohmette_design.h"
+#include "windows/twips.h"
+
+namespace {
+
+// How long the note that the results were copied stays.
+constexpr int kCopiedNoteMilliseconds = 4000;
+
+} // namespace
+
+void frmOhmette::CreateResultsButtons()
+{
+    auto *row = new QWidget(this);
+    row->setObjectName(QStringLiteral("pnlResultsButtons"));
+    row->setGeometry(TwipRect(kPartsPanelLeft, kPartsPanelTop + kPagesHeight, kPartsPanelWidth,
+                              kPartsPanelHeight - kPagesHeight));
+    cmdNewCalculation = new QPushButton(tr("&New calculation..."), row);
+    cmdNewCalculation->setObjectName(QStringLiteral("cmdNewCalculation"));
+    cmdNewCalculation->setAutoDefault(true); // Enter presses it while it has the focus
+    cmdNewCalculation->setToolTip(tr("Asks for the source voltage, the LED voltage and the current, "
+                                     "as a click on the source-voltage box does"));
+    cmdCopyResults = new QPushButton(tr("&Copy Results"), row);
+    cmdCopyResults->setObjectName(QStringLiteral("cmdCopyResults"));
+    cmdCopyResults->setAutoDefault(true);
+    cmdCopyResults->setEnabled(false);
+    lblCopied = new SpokenNote(row);
+    lblCopied->setObjectName(QStringLiteral("lblCopied"));
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(9, 0, 9, 0);
+    layout->addWidget(cmdNewCalculation);
+    layout->addStretch();
+    layout->addWidget(lblCopied);
+    layout->addWidget(cmdCopyResults);
+
+    // The keyboard's way into the chain: the same step a click on the
+    // source-voltage box starts.
+    connect(cmdNewCalculation, &QPushButton::clicked, this, [this] { chain_.EnterSourceVoltage(); });
+    connect(cmdCopyResults, &QPushButton::clicked, this, &frmOhmette::CopyResults);
+}
+
+// Each page's section after the standard parts'; a page not yet built was
+// never changed, so it adds nothing.
+void frmOhmette::CopyResults()
+{
+    std::string text = partsPanel_->Summary();
+    if (text.empty()) {
+        return;
+    }
+    for (const std::string &section :
+         {worstCase_ != nullptr ? worstCase_->SummarySection() : std::string(),
+          ledStrings_ != nullptr ? ledStrings_->SummarySection() : std::string()}) {
+        if (!section.empty()) {
+            text += "\n" + section;
+        }
+    }
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    lblCopied->ShowFor(tr("Copied"), kCopiedNoteMilliseconds);
+}
+
+void frmOhmette::CreateWorstCase()
+{
+    if (worstCase_ != nullptr) {
+        return;
+    }
+    worstCase_ = new WorstCaseView(worstCasePage_);
+    worstCasePage_->layout()->addWidget(worstCase_);
+    worstCase_->show(); // a layout would show it only on the next turn of the event loop
+    ShowTypedDesign();
+    connect(worstCase_, &WorstCaseView::questionChanged, this, &frmOhmette::ShowStringsDesign);
+    tabStops_->Extend(worstCase_->ScreenReaderStops(), TabChain());
+}
+
+// The strings follow the worst case's ranges, so that page is built first.
+void frmOhmette::CreateLedStrings()
+{
+    if (ledStrings_ != nullptr) {
+        return;
+    }
+    CreateWorstCase();
+    ledStrings_ = new LedStringsView(ledStringsPage_);
+    ledStringsPage_->layout()->addWidget(ledStrings_);
+    ledStrings_->show();
+    ShowStringsDesign();
+    tabStops_->Extend(ledStrings_->ScreenReaderStops(), TabChain());
+}
+
+// The worst case follows the typed values and the recommended part; the
+// strings follow the worst case.
+void frmOhmette::ShowTypedDesign()
+{
+    cmdCopyResults->setEnabled(partsPanel_->Results().has_value());
+    if (worstCase_ == nullptr) {
+        return;
+    }
+    const auto &results = partsPanel_->Results();
+    std::optional<WorstCaseView::Typed> typed;
+    if (results) {
+        typed = WorstCaseView::Typed{ledcalc::ReadNumber(results->sourceVolts),
+                                     ledcalc::ReadNumber(results->ledVolts),
+                                     ledcalc::ReadNumber(results->currentAmps)};
+    }
+    worstCase_->ShowDesign(typed, partsPanel_->RecommendedOhms(), partsPanel_->Series());
+    ShowStringsDesign();
+}
+
+void frmOhmette::ShowStringsDesign()
+{
+    if (ledStrings_ == nullptr || worstCase_ == nullptr) {
+        return;
+    }
+    const auto &results = partsPanel_->Results();
+    std::optional<LedStringsView::Typed> typed;
+    if (results) {
+        typed = LedStringsView::Typed{ledcalc::ReadNumber(results->sourceVolts),
+                                      ledcalc::ReadNumber(results->ledVolts),
+                                      ledcalc::ReadNumber(results->currentAmps)};
+    }
+    ledStrings_->ShowDesign(typed, partsPanel_->Series(), worstCase_->Question());
+}
