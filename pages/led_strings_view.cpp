@@ -2,10 +2,11 @@
 // input, the typed values or the worst case change, and shows it.
 #include "pages/led_strings_view.h"
 
-#include <QSpinBox>
+#include <cmath>
 
 #include "pages/readable_figure.h"
 #include "pages/strings_picture.h"
+#include "widgets/plain_number_box.h"
 #include "widgets/spoken_note.h"
 
 namespace {
@@ -26,8 +27,8 @@ LedStringsView::LedStringsView(QWidget *parent) : QGroupBox(parent)
     setFlat(true);
     CreateControls();
     LayOutControls();
-    for (QSpinBox *box : {txtLedCount, txtLowestShare}) {
-        connect(box, &QSpinBox::valueChanged, this, &LedStringsView::Refresh);
+    for (PlainNumberBox *box : {txtLedCount, txtLowestShare}) {
+        connect(box, &QDoubleSpinBox::valueChanged, this, &LedStringsView::Refresh);
     }
     Refresh();
 }
@@ -45,7 +46,7 @@ ledcalc::StringsQuestion LedStringsView::Question() const
 {
     const Typed typed = typed_.value_or(Typed{});
     ledcalc::StringsQuestion question;
-    question.ledCount = txtLedCount->value();
+    question.ledCount = static_cast<int>(std::lround(txtLedCount->value()));
     question.supplyVolts = typed.sourceVolts;
     question.ledVolts = typed.ledVolts;
     question.amps = typed.currentAmps;

@@ -15,7 +15,7 @@
 
 #include "advice/led_strings_text.h"
 
-class QSpinBox;
+class PlainNumberBox;
 class SpokenNote;
 class StringsPicture;
 
@@ -72,8 +72,8 @@ private:
     void Refresh();
     void ShowKind(KindLabels &labels, const ledcalc::StringKindReport *kind);
 
-    QSpinBox *txtLedCount = nullptr;
-    QSpinBox *txtLowestShare = nullptr;
+    PlainNumberBox *txtLedCount = nullptr;
+    PlainNumberBox *txtLowestShare = nullptr;
     QLabel *lblStringsFrom = nullptr;
     SpokenNote *lblStringsProblem = nullptr;
     SpokenNote *lblArrangement = nullptr;

@@ -6,7 +6,6 @@
 #include <QFont>
 #include <QFormLayout>
 #include <QScrollArea>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "advice/led_strings.h"
@@ -14,6 +13,7 @@
 #include "pages/readable_figure.h"
 #include "pages/strings_picture.h"
 #include "widgets/form_rows.h"
+#include "widgets/plain_number_box.h"
 #include "widgets/spoken_note.h"
 
 namespace {
@@ -21,11 +21,10 @@ namespace {
 constexpr int kDefaultLeds = 10;
 constexpr int kDefaultSharePercent = 50;
 
-QSpinBox *MakeCountBox(QWidget *parent, const char *name, int lowest, int highest, int value)
+// A whole number, read and written like every other number box.
+PlainNumberBox *MakeCountBox(QWidget *parent, const char *name, int lowest, int highest, int value)
 {
-    auto *box = new QSpinBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setRange(lowest, highest);
+    auto *box = new PlainNumberBox(parent, name, lowest, highest, 0);
     box->setValue(value);
     return box;
 }

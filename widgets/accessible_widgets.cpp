@@ -1,5 +1,5 @@
-// Accessible interfaces for the windows, the clickable value boxes and the
-// clickable copyright sign. Qt gives a plain QWidget window the role of a
+// Accessible interfaces for the windows, the value boxes and the clickable
+// copyright sign. Qt gives a plain QWidget window the role of a
 // filler, and a line edit or label only a SetFocus action.
 #include "widgets/accessible_widgets.h"
 
@@ -21,12 +21,11 @@ void ClickSoon(QWidget *widget)
 }
 
 // A value box: editable text whose content a screen reader reads through
-// the text interface, and whose Press action does what a mouse click does.
-class AccessibleClickableLineEdit : public QAccessibleWidget, public QAccessibleTextInterface {
+// the text interface, and, where a click starts a step, whose Press action
+// does what a mouse click does.
+class AccessibleValueBox : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit AccessibleClickableLineEdit(ClickableLineEdit *edit)
-        : QAccessibleWidget(edit, QAccessible::EditableText)
-    {}
+    explicit AccessibleValueBox(ValueBox *edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
@@ -51,12 +50,15 @@ public:
 
     [[nodiscard]] QStringList actionNames() const override
     {
+        if (qobject_cast<ClickableLineEdit *>(Edit()) == nullptr) {
+            return QAccessibleWidget::actionNames();
+        }
         return QStringList{pressAction()} + QAccessibleWidget::actionNames();
     }
 
     void doAction(const QString &actionName) override
     {
-        if (actionName == pressAction()) {
+        if (actionName == pressAction() && qobject_cast<ClickableLineEdit *>(Edit()) != nullptr) {
             ClickSoon(Edit());
         } else {
             QAccessibleWidget::doAction(actionName);
@@ -89,6 +91,21 @@ public:
         return Edit()->text().mid(startOffset, endOffset - startOffset);
     }
     [[nodiscard]] int characterCount() const override { return static_cast<int>(Edit()->text().size()); }
+    // A box holds one line, and its line is all of it wherever the caret
+    // stands. Qt's own answer for the caret at the end stops short of the
+    // last character, which Orca reads as the box's value ("0.043" for
+    // "0.0435") when Tab reaches it.
+    [[nodiscard]] QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                                       int *endOffset) const override
+    {
+        if (boundaryType == QAccessible::LineBoundary || boundaryType == QAccessible::ParagraphBoundary ||
+            boundaryType == QAccessible::NoBoundary) {
+            *startOffset = 0;
+            *endOffset = characterCount();
+            return Edit()->text();
+        }
+        return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
+    }
     [[nodiscard]] QRect characterRect(int /*offset*/) const override
     {
         // The box's own rectangle: enough for a magnifier to follow it.
@@ -110,7 +127,7 @@ public:
     }
 
 private:
-    [[nodiscard]] ClickableLineEdit *Edit() const { return static_cast<ClickableLineEdit *>(widget()); }
+    [[nodiscard]] ValueBox *Edit() const { return static_cast<ValueBox *>(widget()); }
 };
 
 // The copyright sign: a button to a screen reader, described by its
@@ -206,10 +223,15 @@ class AccessibleSpokenNote : public QAccessibleWidget {
 public:
     explicit AccessibleSpokenNote(SpokenNote *note) : QAccessibleWidget(note, QAccessible::Notification) {}
 
+    // Its words for the reader where it was given them ("680 ohms" for
+    // "680 Ω"), otherwise the text it shows.
     [[nodiscard]] QString text(QAccessible::Text type) const override
     {
-        return type == QAccessible::Name ? static_cast<QLabel *>(widget())->text()
-                                         : QAccessibleWidget::text(type);
+        if (type != QAccessible::Name) {
+            return QAccessibleWidget::text(type);
+        }
+        const QString spoken = widget()->accessibleName();
+        return spoken.isEmpty() ? static_cast<QLabel *>(widget())->text() : spoken;
     }
 };
 
@@ -219,8 +241,8 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
         return nullptr;
     }
     auto *widget = static_cast<QWidget *>(object);
-    if (className == QLatin1String("ClickableLineEdit")) {
-        return new AccessibleClickableLineEdit(static_cast<ClickableLineEdit *>(widget));
+    if (className == QLatin1String("ClickableLineEdit") || className == QLatin1String("ValueBox")) {
+        return new AccessibleValueBox(static_cast<ValueBox *>(widget));
     }
     if (className == QLatin1String("ClickableLabel")) {
         return new AccessibleClickableLabel(static_cast<ClickableLabel *>(widget));

@@ -2,10 +2,12 @@
 // the standard parts, the worst case and the LED strings on three pages,
 // the buttons under them that every page shares, the table of typical
 // forward voltages, and the tab chain through them.
+#include <QAccessible>
 #include <QApplication>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "pages/forward_voltage_reference.h"
@@ -21,6 +23,8 @@
 #include "windows/twips.h"
 
 namespace {
+
+constexpr int kFocusAfterBuildMilliseconds = 1000;
 
 // A page built when it is first shown: an empty frame until then.
 QWidget *AddLazyPage(QTabWidget &tabs, const char *name, const QString &title)
@@ -56,6 +60,7 @@ void frmOhmette::CreateExtras()
     tabAdvice_->setFocusPolicy(Qt::NoFocus);
     tabAdvice_->tabBar()->setFocusPolicy(Qt::TabFocus);
     tabAdvice_->tabBar()->setObjectName(QStringLiteral("tabAdvicePages"));
+    tabAdvice_->setUsesScrollButtons(false);
     partsPanel_ = new StandardPartsPanel(tabAdvice_);
     tabAdvice_->addTab(partsPanel_, tr("Standard &Parts"));
     // The other pages are built as they are first shown, which keeps their
@@ -64,6 +69,8 @@ void frmOhmette::CreateExtras()
     ledStringsPage_ = AddLazyPage(*tabAdvice_, "pgLedStrings", tr("&LED strings"));
     connect(tabAdvice_, &QTabWidget::currentChanged, this, [this](int page) {
         QWidget *shown = tabAdvice_->widget(page);
+        const bool builtBefore = (shown == worstCasePage_ && worstCase_ != nullptr) ||
+                                 (shown == ledStringsPage_ && ledStrings_ != nullptr) || shown == partsPanel_;
         QList<QWidget *> order = partsPanel_->TabOrder();
         if (shown == worstCasePage_) {
             CreateWorstCase();
@@ -75,11 +82,21 @@ void frmOhmette::CreateExtras()
         // A page turned by its access key or Ctrl+Tab hid the control that had
         // the focus: the focus goes to the new page's first control, not on
         // along the window's chain. The tabs keep it where they have it.
-        if (QApplication::focusWidget() != tabAdvice_->tabBar()) {
-            if (QWidget *first = FirstTabStop(order)) {
-                first->setFocus(Qt::TabFocusReason);
-            }
+        QWidget *first = FirstTabStop(order);
+        if (QApplication::focusWidget() == tabAdvice_->tabBar() || first == nullptr) {
+            return;
         }
+        if (builtBefore) {
+            first->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        // A page built just now filled its boxes as it was built; a screen
+        // reader still reading those changes when the focus arrives takes the
+        // box for one it was already in and does not name it (Orca 43 is a
+        // quarter of a second behind here). With a reader active the focus
+        // follows once it has had time for them.
+        QTimer::singleShot(QAccessible::isActive() ? kFocusAfterBuildMilliseconds : 0, first,
+                           [first] { first->setFocus(Qt::TabFocusReason); });
     });
     // Ctrl+Tab turns the page wherever the focus is, not only inside the pages.
     const auto turnBy = [this](int step) {

@@ -11,7 +11,6 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QScrollArea>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 
@@ -70,7 +69,8 @@ void LedStringsViewTest::reachedByItsAccessKeyAndCtrlTab()
     auto *pages = Control<QTabWidget>(window, "tabAdvice");
     QTest::keyClick(&window, Qt::Key_L, Qt::AltModifier);
     QCOMPARE(pages->currentWidget(), Control(window, "pgLedStrings"));
-    QCOMPARE(QApplication::focusWidget(), Control(window, "txtLedCount"));
+    // The page is built as it is first shown; the focus follows.
+    QTRY_COMPARE(QApplication::focusWidget(), Control(window, "txtLedCount"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(pages->currentWidget(), Control(window, "grpStandardParts"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
@@ -89,9 +89,10 @@ void LedStringsViewTest::workedExampleFromTheKeyboard()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     CarWithRedLeds(window, services);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
-    TypeInto(Control<QSpinBox>(window, "txtLedCount"), QStringLiteral("10"));
+    QTRY_COMPARE(QApplication::focusWidget(), Control(window, "txtLedCount"));
+    TypeInto(Control<QDoubleSpinBox>(window, "txtLedCount"), QStringLiteral("10"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    TypeInto(Control<QSpinBox>(window, "txtLowestShare"), QStringLiteral("50"));
+    TypeInto(Control<QDoubleSpinBox>(window, "txtLowestShare"), QStringLiteral("50"));
 
     QCOMPARE(Text(window, "lblArrangement"),
              QStringLiteral("5 strings of 2 LEDs, each with its own 680 \u03A9 resistor (5 resistors)"));
@@ -112,7 +113,7 @@ void LedStringsViewTest::workedExampleFromTheKeyboard()
              QStringLiteral("5 strings of 2 LEDs, each with 680 \u03A9"));
 
     // Eleven LEDs leave a shorter string of one.
-    TypeInto(Control<QSpinBox>(window, "txtLedCount"), QStringLiteral("11"));
+    TypeInto(Control<QDoubleSpinBox>(window, "txtLedCount"), QStringLiteral("11"));
     QVERIFY(Control(window, "lblShorterTitle")->isVisibleTo(&window));
     QCOMPARE(Text(window, "lblShorterTitle"), QStringLiteral("1 string of 1 LED"));
 
@@ -159,8 +160,8 @@ void LedStringsViewTest::inputsAreNamedByTheirLabels()
     Control<QTabWidget>(window, "tabAdvice")->setCurrentIndex(2);
     QCOMPARE(ReaderName(Control(window, "txtLedCount")), QStringLiteral("Number of LEDs"));
     QCOMPARE(ReaderName(Control(window, "txtLowestShare")), QStringLiteral("Lowest current (%)"));
-    QCOMPARE(Control<QSpinBox>(window, "txtLedCount")->maximum(), 10000);
-    QCOMPARE(Control<QSpinBox>(window, "txtLowestShare")->minimum(), 1);
+    QCOMPARE(Control<QDoubleSpinBox>(window, "txtLedCount")->maximum(), 10000);
+    QCOMPARE(Control<QDoubleSpinBox>(window, "txtLowestShare")->minimum(), 1);
     QCOMPARE(ReaderName(Control(window, "lblNoParallel")),
              QStringLiteral("LEDs in parallel on one resistor share its current unevenly: the one with the "
                             "lowest forward voltage takes most of it."));
@@ -196,7 +197,7 @@ void LedStringsViewTest::fitsTheWindow()
     window.show();
     CarWithRedLeds(window, services);
     Control<QTabWidget>(window, "tabAdvice")->setCurrentIndex(2);
-    TypeInto(Control<QSpinBox>(window, "txtLedCount"), QStringLiteral("9999"));
+    TypeInto(Control<QDoubleSpinBox>(window, "txtLedCount"), QStringLiteral("9999"));
     QVERIFY(Control(window, "lblShorterTitle")->isVisible());
     auto *page = Control(window, "grpLedStrings");
     QVERIFY(page->layout()->totalMinimumSize().width() <= page->width());
