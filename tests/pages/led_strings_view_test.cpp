@@ -79,6 +79,16 @@ void LedStringsViewTest::reachedByItsAccessKeyAndCtrlTab()
     // figures are stops only while a screen reader is active.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Control(window, "txtLowestShare"));
+
+    // From the result line, where a calculation leaves a screen reader's
+    // focus, too.
+    QAccessible::setActive(true);
+    services.script.TypeAll({"5", "2.1", "0.015"});
+    ClickOn(Control(window, "txtSourceVoltage"));
+    QCOMPARE(QApplication::focusWidget(), Control(window, "lblResult"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
+    QCOMPARE(pages->currentWidget(), Control(window, "pgLedStrings"));
+    QAccessible::setActive(false);
 }
 
 void LedStringsViewTest::workedExampleFromTheKeyboard()
