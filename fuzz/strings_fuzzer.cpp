@@ -63,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     FuzzedDataProvider input(data, size);
     StringsQuestion question;
-    question.ledCount = input.ConsumeBool() ? input.ConsumeIntegralInRange(-1, kMostLeds + 1)
-                                            : input.ConsumeIntegral<int>();
+    question.ledCount =
+        input.ConsumeBool() ? input.ConsumeIntegralInRange(-1, kMostLeds + 1) : input.ConsumeIntegral<int>();
     question.series = kAllSeries.at(input.ConsumeIntegralInRange<std::size_t>(0, kAllSeries.size() - 1));
     question.supplyVolts = AnyDouble(input);
     question.ledVolts = AnyDouble(input);
@@ -91,7 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const StringsReport report = ReportStrings(question);
     std::string text = StringsSummary(question, report) + report.pictureDescription;
-    const std::optional<double> ohms = input.ConsumeBool() ? std::optional<double>(AnyDouble(input)) : std::nullopt;
+    const std::optional<double> ohms =
+        input.ConsumeBool() ? std::optional<double>(AnyDouble(input)) : std::nullopt;
     const WorstCaseReport worst = ReportWorstCase(ohms, question.series, question.worst);
     text += WorstCaseSummary(question.worst, worst);
     if (!Readable(text)) {

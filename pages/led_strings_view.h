@@ -14,6 +14,7 @@
 #include <QLabel>
 
 #include "advice/led_strings_text.h"
+#include "pages/worst_case_view.h"
 
 class PlainNumberBox;
 class SpokenNote;
@@ -24,12 +25,9 @@ class LedStringsView : public QGroupBox {
 public:
     explicit LedStringsView(QWidget *parent = nullptr);
 
-    // The typed values of the latest calculation, none before one.
-    struct Typed {
-        double sourceVolts = 0;
-        double ledVolts = 0;
-        double currentAmps = 0;
-    };
+    // The typed values of the latest calculation, none before one: the
+    // same the worst-case page follows.
+    using Typed = WorstCaseView::Typed;
 
     // A new calculation, another series or another worst case.
     void ShowDesign(const std::optional<Typed> &typed, ledcalc::ESeries series,

@@ -95,8 +95,8 @@ public:
     // stands. Qt's own answer for the caret at the end stops short of the
     // last character, which Orca reads as the box's value ("0.043" for
     // "0.0435") when Tab reaches it.
-    [[nodiscard]] QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
-                                       int *endOffset) const override
+    [[nodiscard]] QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                       int *startOffset, int *endOffset) const override
     {
         if (boundaryType == QAccessible::LineBoundary || boundaryType == QAccessible::ParagraphBoundary ||
             boundaryType == QAccessible::NoBoundary) {

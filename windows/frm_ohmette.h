@@ -3,6 +3,8 @@
 // and publishes the checker's state as the window's own properties.
 #pragma once
 
+#include <optional>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -11,6 +13,7 @@
 #include <QWidget>
 
 #include "calc/chain.h"
+#include "pages/worst_case_view.h"
 
 class CircuitPicture;
 class ClickableLabel;
@@ -21,7 +24,6 @@ class frmCopyRight;
 class StandardPartsPanel;
 class QTabWidget;
 class ScreenReaderTabStops;
-class WorstCaseView;
 class LedStringsView;
 class SpokenNote;
 
@@ -69,6 +71,7 @@ private:
     void CreateResultsButtons();
     void CopyResults();
     void ShowStringsDesign();
+    [[nodiscard]] std::optional<WorstCaseView::Typed> TypedValues() const;
     [[nodiscard]] QList<QWidget *> TabChain() const;
     void ShowTypedDesign();
 

@@ -100,6 +100,18 @@ void frmOhmette::CreateLedStrings()
     tabStops_->Extend(ledStrings_->ScreenReaderStops(), TabChain());
 }
 
+// The values the latest calculation was typed with, none before one.
+std::optional<WorstCaseView::Typed> frmOhmette::TypedValues() const
+{
+    const auto &results = partsPanel_->Results();
+    if (!results) {
+        return std::nullopt;
+    }
+    return WorstCaseView::Typed{ledcalc::ReadNumber(results->sourceVolts),
+                                ledcalc::ReadNumber(results->ledVolts),
+                                ledcalc::ReadNumber(results->currentAmps)};
+}
+
 // The worst case follows the typed values and the recommended part; the
 // strings follow the worst case.
 void frmOhmette::ShowTypedDesign()
@@ -108,14 +120,7 @@ void frmOhmette::ShowTypedDesign()
     if (worstCase_ == nullptr) {
         return;
     }
-    const auto &results = partsPanel_->Results();
-    std::optional<WorstCaseView::Typed> typed;
-    if (results) {
-        typed = WorstCaseView::Typed{ledcalc::ReadNumber(results->sourceVolts),
-                                     ledcalc::ReadNumber(results->ledVolts),
-                                     ledcalc::ReadNumber(results->currentAmps)};
-    }
-    worstCase_->ShowDesign(typed, partsPanel_->RecommendedOhms(), partsPanel_->Series());
+    worstCase_->ShowDesign(TypedValues(), partsPanel_->RecommendedOhms(), partsPanel_->Series());
     ShowStringsDesign();
 }
 
@@ -124,12 +129,5 @@ void frmOhmette::ShowStringsDesign()
     if (ledStrings_ == nullptr || worstCase_ == nullptr) {
         return;
     }
-    const auto &results = partsPanel_->Results();
-    std::optional<LedStringsView::Typed> typed;
-    if (results) {
-        typed = LedStringsView::Typed{ledcalc::ReadNumber(results->sourceVolts),
-                                      ledcalc::ReadNumber(results->ledVolts),
-                                      ledcalc::ReadNumber(results->currentAmps)};
-    }
-    ledStrings_->ShowDesign(typed, partsPanel_->Series(), worstCase_->Question());
+    ledStrings_->ShowDesign(TypedValues(), partsPanel_->Series(), worstCase_->Question());
 }
