@@ -1,6 +1,6 @@
-// The panel beside the designed controls that turns each result into a
-// resistor a user can buy: the standard values around it in E12, E24, E48
-// or E96, their currents and dissipation, the current over the part's
+// The standard-parts page beside the designed controls, which turns each
+// result into a resistor a user can buy: the standard values around it in
+// E12, E24, E48 or E96, their currents and dissipation, the current over the part's
 // tolerance, the power rating, the colour bands, the SMD codes, where the
 // power goes, and a hint where the headroom is poor; and the summary the
 // window's Copy Results puts first.

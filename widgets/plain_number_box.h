@@ -1,4 +1,4 @@
-// A number input for the worst-case view: "." as the decimal point whatever
+// A number input for the advice pages: "." as the decimal point whatever
 // the user's locale, as in the rest of the program, and no padding zeros
 // ("4.75", not "4.750000"), while the arrow keys still step it.
 #pragma once
