@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
 #include "calc/chain.h"
@@ -110,6 +111,9 @@ private:
     QPushButton *cmdNewCalculation = nullptr;
     QPushButton *cmdCopyResults = nullptr;
     SpokenNote *lblCopied = nullptr;
+    // A page built just now takes the focus when this runs out.
+    QTimer pageFocusTimer_;
+    QPointer<QWidget> pageFocus_;
     ScreenReaderTabStops *tabStops_ = nullptr;
     ForwardVoltageReference *forwardVoltages_ = nullptr;
 

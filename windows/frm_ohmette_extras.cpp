@@ -61,6 +61,12 @@ void frmOhmette::CreateExtras()
     tabAdvice_->tabBar()->setFocusPolicy(Qt::TabFocus);
     tabAdvice_->tabBar()->setObjectName(QStringLiteral("tabAdvicePages"));
     tabAdvice_->setUsesScrollButtons(false);
+    pageFocusTimer_.setSingleShot(true);
+    connect(&pageFocusTimer_, &QTimer::timeout, this, [this] {
+        if (pageFocus_ != nullptr) {
+            pageFocus_->setFocus(Qt::TabFocusReason);
+        }
+    });
     partsPanel_ = new StandardPartsPanel(tabAdvice_);
     tabAdvice_->addTab(partsPanel_, tr("Standard &Parts"));
     // The other pages are built as they are first shown, which keeps their
@@ -95,8 +101,8 @@ void frmOhmette::CreateExtras()
         // box for one it was already in and does not name it (Orca 43 is a
         // quarter of a second behind here). With a reader active the focus
         // follows once it has had time for them.
-        QTimer::singleShot(QAccessible::isActive() ? kFocusAfterBuildMilliseconds : 0, first,
-                           [first] { first->setFocus(Qt::TabFocusReason); });
+        pageFocus_ = first;
+        pageFocusTimer_.start(QAccessible::isActive() ? kFocusAfterBuildMilliseconds : 0);
     });
     // Ctrl+Tab turns the page wherever the focus is, not only inside the pages.
     const auto turnBy = [this](int step) {

@@ -91,10 +91,11 @@ TEST(UnitText, NeverAnExponentNanOrInf)
 
 TEST(UnitText, ShownNumberLiesFromOneToUnderAThousandWithinTheLadder)
 {
-    // Every 0.01 % from 1 nA to 999 A, and the doubles around each decade's
+    // Every 0.01 % from 1 nA to 982 A, and the doubles around each decade's
     // rounding edge.
     std::vector<double> values;
     constexpr int kSteps = 276100; // 1.0001^276100 is about 1e12: to 982 A
+    values.reserve(kSteps + 33);
     for (int step = 0; step < kSteps; ++step) {
         values.push_back(1e-9 * std::pow(1.0001, step));
     }
