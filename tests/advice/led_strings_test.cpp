@@ -4,9 +4,9 @@
 // "nan", "inf" or exponent for any supply, colour and series.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <limits>
-#include <regex>
 
 #include "advice/led_forward_voltages.h"
 #include "advice/led_strings.h"
@@ -226,9 +226,25 @@ TEST(PlanStrings, QuestionsThatCannotBePlanned)
     }
 }
 
+// "nan", "inf", or a digit followed by an exponent: "1e-05", "2E+3".
+bool Unreadable(const std::string &text)
+{
+    if (text.find("nan") != std::string::npos || text.find("inf") != std::string::npos) {
+        return true;
+    }
+    for (std::size_t at = 1; at + 1 < text.size(); ++at) {
+        const char after = text[at + 1];
+        if ((text[at] == 'e' || text[at] == 'E') &&
+            std::isdigit(static_cast<unsigned char>(text[at - 1])) != 0 &&
+            (after == '-' || after == '+' || std::isdigit(static_cast<unsigned char>(after)) != 0)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 TEST(PlanStrings, NoNanInfOrExponentForAnySupplyColourAndSeries)
 {
-    const std::regex unreadable("nan|inf|[0-9][eE][-+0-9]");
     for (const SupplyPreset &supply : kSupplyPresets) {
         for (const ForwardVoltageRange &colour : kTypicalForwardVoltages) {
             for (const ESeries series : kAllSeries) {
@@ -241,9 +257,7 @@ TEST(PlanStrings, NoNanInfOrExponentForAnySupplyColourAndSeries)
                                          0};
                 const StringsReport report = ReportStrings(question);
                 const std::string text = StringsSummary(question, report) + report.pictureDescription;
-                EXPECT_FALSE(std::regex_search(text, unreadable))
-                    << supply.name << " " << colour.colour << "\n"
-                    << text;
+                EXPECT_FALSE(Unreadable(text)) << supply.name << " " << colour.colour << "\n" << text;
             }
         }
     }
