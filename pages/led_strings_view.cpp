@@ -9,15 +9,6 @@
 #include "widgets/plain_number_box.h"
 #include "widgets/spoken_note.h"
 
-namespace {
-
-void Show(QLabel *label, const std::string &text)
-{
-    ShowFigure(*label, text.empty() ? QStringLiteral("-") : QString::fromStdString(text));
-}
-
-} // namespace
-
 LedStringsView::LedStringsView(QWidget *parent) : QGroupBox(parent)
 {
     setObjectName(QStringLiteral("grpLedStrings"));
@@ -111,26 +102,26 @@ void LedStringsView::Refresh()
     picStrings->setAccessibleName(QString::fromStdString(report_.arrangement));
     picStrings->setAccessibleDescription(QString::fromStdString(report_.pictureDescription));
 
-    Show(lblWhyNotLonger, report_.whyNotLonger);
-    Show(lblSupplyCurrent, report_.supplyCurrent);
-    Show(lblSupplyPower, report_.supplyPower);
-    Show(lblLedsPower, report_.ledPower);
-    Show(lblResistorsPower, report_.resistorPower);
-    Show(lblStringsEfficiency, report_.efficiency);
+    ShowFigureOrNone(*lblWhyNotLonger, report_.whyNotLonger);
+    ShowFigureOrNone(*lblSupplyCurrent, report_.supplyCurrent);
+    ShowFigureOrNone(*lblSupplyPower, report_.supplyPower);
+    ShowFigureOrNone(*lblLedsPower, report_.ledPower);
+    ShowFigureOrNone(*lblResistorsPower, report_.resistorPower);
+    ShowFigureOrNone(*lblStringsEfficiency, report_.efficiency);
 }
 
 void LedStringsView::ShowKind(KindLabels &labels, const ledcalc::StringKindReport *kind)
 {
     labels.box->setVisible(kind != nullptr);
     const ledcalc::StringKindReport shown = kind != nullptr ? *kind : ledcalc::StringKindReport{};
-    Show(labels.title, shown.title);
-    Show(labels.resistor, shown.resistor);
-    Show(labels.bands, shown.bands);
-    Show(labels.smdCode, shown.smdCode);
-    Show(labels.current, shown.current);
-    Show(labels.currentRange, shown.currentRange);
-    Show(labels.resistorVolts, shown.resistorVolts);
-    Show(labels.resistorWatts, shown.resistorWatts);
-    Show(labels.rating, shown.rating);
-    Show(labels.chip, shown.chip);
+    ShowFigureOrNone(*labels.title, shown.title);
+    ShowFigureOrNone(*labels.resistor, shown.resistor);
+    ShowFigureOrNone(*labels.bands, shown.bands);
+    ShowFigureOrNone(*labels.smdCode, shown.smdCode);
+    ShowFigureOrNone(*labels.current, shown.current);
+    ShowFigureOrNone(*labels.currentRange, shown.currentRange);
+    ShowFigureOrNone(*labels.resistorVolts, shown.resistorVolts);
+    ShowFigureOrNone(*labels.resistorWatts, shown.resistorWatts);
+    ShowFigureOrNone(*labels.rating, shown.rating);
+    ShowFigureOrNone(*labels.chip, shown.chip);
 }

@@ -4,6 +4,8 @@
 // changes with the text, so the reader always gets what is shown.
 #pragma once
 
+#include <string>
+
 #include <QLabel>
 
 #include "advice/spoken_text.h"
@@ -17,6 +19,12 @@ inline void ShowFigure(QLabel &label, const ledcalc::SpokenFigure &figure)
 inline void ShowFigure(QLabel &label, const QString &text)
 {
     ShowFigure(label, ledcalc::Speakable(text.toStdString()));
+}
+
+// A figure from a report, where an empty text means there is none: "-".
+inline void ShowFigureOrNone(QLabel &label, const std::string &text)
+{
+    ShowFigure(label, text.empty() ? QStringLiteral("-") : QString::fromStdString(text));
 }
 
 // A label that shows a figure, "-" until there is one; the form label beside

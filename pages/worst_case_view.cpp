@@ -167,19 +167,16 @@ std::string WorstCaseView::SummarySection() const
 void WorstCaseView::Refresh()
 {
     const ledcalc::WorstCaseReport report = ledcalc::ReportWorstCase(recommendedOhms_, series_, Question());
-    const auto show = [](QLabel *label, const std::string &text) {
-        ShowFigure(*label, text.empty() ? QStringLiteral("-") : QString::fromStdString(text));
-    };
     // Hidden while there is none, so that it borrows no name.
     ShowFigure(*lblWorstProblem, QString::fromStdString(report.problem));
     lblWorstProblem->setVisible(!report.problem.empty());
     ShowFigure(*lblMayNotLight, QString::fromStdString(report.mayNotLight));
     lblMayNotLight->setVisible(!report.mayNotLight.empty());
-    show(lblWorstCurrent, report.currentRange);
-    show(lblWorstResistorVolts, report.resistorVolts);
-    show(lblWorstResistorWatts, report.resistorWatts);
-    show(lblVerdict, report.verdict);
-    show(lblWorstRating, report.rating);
-    show(lblChipSize, report.chip);
+    ShowFigureOrNone(*lblWorstCurrent, report.currentRange);
+    ShowFigureOrNone(*lblWorstResistorVolts, report.resistorVolts);
+    ShowFigureOrNone(*lblWorstResistorWatts, report.resistorWatts);
+    ShowFigureOrNone(*lblVerdict, report.verdict);
+    ShowFigureOrNone(*lblWorstRating, report.rating);
+    ShowFigureOrNone(*lblChipSize, report.chip);
     emit questionChanged();
 }
