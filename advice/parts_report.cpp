@@ -30,7 +30,8 @@ void ReportPart(const PartAdvice &advice, ESeries series, PartsReport &report)
         below = "none: " + OhmsText(advice.ohms) + " is below 1 \u03A9, the bottom of the series";
     }
     report.below = Speakable(below);
-    if (!advice.atOrAbove) {
+    // The range comes with the recommended part; both are read only together.
+    if (!advice.atOrAbove || !advice.currentRange) {
         return;
     }
     const double ohms = advice.atOrAbove->ohms;

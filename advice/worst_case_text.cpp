@@ -105,7 +105,7 @@ WorstCaseReport ReportWorstCase(std::optional<double> standardOhms, ESeries seri
 {
     WorstCaseReport report;
     report.problem = ProblemWith(standardOhms, question);
-    if (!report.problem.empty()) {
+    if (!report.problem.empty() || !standardOhms) {
         return report;
     }
     const WorstCase worst = WorstCaseWith(*standardOhms, series, question.spread);

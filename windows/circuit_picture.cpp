@@ -14,6 +14,15 @@ CircuitPicture::CircuitPicture(QWidget *parent) : QFrame(parent), drawing_(QStri
 void CircuitPicture::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
+    const QPixmap drawing = drawing_.pixmap(kDrawingSize, devicePixelRatioF());
+    if (drawing.isNull()) {
+        if (!missingDrawingReported_) {
+            missingDrawingReported_ = true;
+            qWarning("The circuit drawing cannot be drawn: Qt's SVG icon engine is missing "
+                     "(on Debian, install qt6-svg-plugins or libqt6svg6).");
+        }
+        return;
+    }
     QPainter painter(this);
-    drawing_.paint(&painter, QRect(contentsRect().topLeft(), kDrawingSize));
+    painter.drawPixmap(QRect(contentsRect().topLeft(), kDrawingSize), drawing);
 }

@@ -22,4 +22,7 @@ private:
     // drawing for the screen's pixel ratio; the program itself links no SVG
     // library, which keeps it out of the start.
     QIcon drawing_;
+    // Where the plugin is missing nothing is painted, so that is said once
+    // on the error output rather than left as an empty frame.
+    bool missingDrawingReported_ = false;
 };

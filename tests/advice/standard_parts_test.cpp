@@ -48,12 +48,12 @@ TEST(AdviseParts, PicksTheStandardValuesAroundTheResistance)
         const PartAdvice advice = AdviseParts(c.drop, c.current, c.series);
         ASSERT_EQ(advice.atOrAbove.has_value(), c.atOrAbove.has_value());
         ASSERT_EQ(advice.below.has_value(), c.below.has_value());
-        if (c.atOrAbove) {
+        if (c.atOrAbove && advice.atOrAbove) {
             EXPECT_DOUBLE_EQ(advice.atOrAbove->ohms, *c.atOrAbove);
             EXPECT_LE(advice.atOrAbove->amps, c.current * (1 + 1e-9))
                 << "the current stays at or below the target";
         }
-        if (c.below) {
+        if (c.below && advice.below) {
             EXPECT_DOUBLE_EQ(advice.below->ohms, *c.below);
         }
     }
@@ -124,6 +124,7 @@ TEST(AdviseParts, GivesTheCurrentOverThePartsTolerance)
 TEST(PowerWith, SplitsThePowerBetweenResistorAndLed)
 {
     const PartAdvice advice = AdviseParts(2.9, 0.015, ESeries::E96);
+    ASSERT_TRUE(advice.atOrAbove.has_value());
     const CircuitPower power = PowerWith(*advice.atOrAbove, 2.1, 5);
     const double amps = 2.9 / 196;
     EXPECT_DOUBLE_EQ(power.resistorWatts, 2.9 * amps);
@@ -137,6 +138,8 @@ TEST(PowerWith, SplitsThePowerBetweenResistorAndLed)
 TEST(AdviseParts, GivesCurrentAndDissipationOfEachPart)
 {
     const PartAdvice advice = AdviseParts(2.9, 0.015, ESeries::E12);
+    ASSERT_TRUE(advice.atOrAbove.has_value());
+    ASSERT_TRUE(advice.below.has_value());
     EXPECT_DOUBLE_EQ(advice.atOrAbove->amps, 2.9 / 220);
     EXPECT_DOUBLE_EQ(advice.atOrAbove->watts, 2.9 * 2.9 / 220);
     EXPECT_DOUBLE_EQ(advice.below->amps, 2.9 / 180);
@@ -256,6 +259,7 @@ TEST(PartsText, SummaryListsInputsResultsAndThePart)
                                      "Power rating: 1/8 W (2x margin)\n");
     input.series = ESeries::E96;
     input.advice = AdviseParts(2.9, 0.015, ESeries::E96);
+    ASSERT_TRUE(input.advice.atOrAbove.has_value());
     input.power = PowerWith(*input.advice.atOrAbove, 2.1, 5);
     EXPECT_EQ(ResultsSummary(input).substr(ResultsSummary(input).find("Standard part")),
               "Standard part (E96, \u00B11 %): 196 \u03A9, giving 14.8 mA\n"

@@ -87,6 +87,7 @@ int main()
     std::atomic<long> failed = 0;
     std::vector<std::thread> workers;
     const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
+    workers.reserve(cores);
     for (unsigned i = 0; i < cores; ++i) {
         workers.emplace_back([&] {
             for (int e = nextExponent++; e <= kHighestExponent; e = nextExponent++) {

@@ -1,5 +1,6 @@
 // The main window as designed: every control where the design puts it, the
 // about text in its two designed lines, and the tab order.
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,6 +20,7 @@ private slots:
     void controlsAreWhereTheDesignPutsThem();
     void aboutTextShowsItsTwoDesignedLines();
     void tabOrderFollowsTheDesignAndExitHoldsTheFocus();
+    void drawingAndIconArePainted();
 };
 
 void FrmOhmetteDesignTest::controlsAreWhereTheDesignPutsThem_data()
@@ -151,6 +153,39 @@ void FrmOhmetteDesignTest::tabOrderFollowsTheDesignAndExitHoldsTheFocus()
     QCOMPARE(order, QStringList({"cmdExit", "txtSourceVoltage", "txtLoadVoltage", "txtVoltDrop", "txtCurrent",
                                  "txtOhms", "txtAbout", "txtResistorWatts", "tabAdvicePages",
                                  "cmdNewCalculation", "cboSeries", "cmdCopyResults"}));
+}
+
+// How many of the image's pixels inside the rectangle have that colour.
+static int PixelsOfColour(const QImage &image, const QRect &area, QRgb colour)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            count += static_cast<int>(image.pixel(x, y) == colour);
+        }
+    }
+    return count;
+}
+
+// The drawing and the icon are SVG, painted by a Qt plugin that a system
+// may lack; without it both are silently empty, so their pixels are read.
+void FrmOhmetteDesignTest::drawingAndIconArePainted()
+{
+    ScriptedQtServices services;
+    frmOhmette window(services);
+    auto *picture = Control<QFrame>(window, "picSchematic");
+    const QImage drawing = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect inside = picture->contentsRect();
+    // White paper with black line art: most of it white, some of it black.
+    QVERIFY2(PixelsOfColour(drawing, inside, qRgb(255, 255, 255)) > inside.width() * inside.height() / 2,
+             "the drawing's white paper is not painted");
+    QVERIFY2(PixelsOfColour(drawing, inside, qRgb(0, 0, 0)) > 200, "the drawing's lines are not painted");
+
+    const QImage icon = QIcon(QStringLiteral(":/app-icon.svg")).pixmap(QSize(64, 64)).toImage();
+    QVERIFY2(!icon.isNull(), "the icon is not painted");
+    // The icon's dark blue tile.
+    QVERIFY(PixelsOfColour(icon.convertToFormat(QImage::Format_RGB32), icon.rect(), qRgb(0x1f, 0x3b, 0x5c)) >
+            500);
 }
 
 QTEST_MAIN(FrmOhmetteDesignTest)
