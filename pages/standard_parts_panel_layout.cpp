@@ -8,6 +8,7 @@
 #include "pages/readable_figure.h"
 #include "pages/resistor_bands_view.h"
 #include "pages/standard_parts_panel.h"
+#include "widgets/form_rows.h"
 #include "widgets/spoken_combo_box.h"
 
 using ledcalc::ESeries;
@@ -70,6 +71,8 @@ void StandardPartsPanel::LayOutControls()
     // The series row's label names the combo box, and the tolerance beside it.
     if (auto *seriesLabel = qobject_cast<QLabel *>(form->itemAt(1, QFormLayout::LabelRole)->widget())) {
         seriesLabel->setBuddy(cboSeries);
+        seriesLabel->setAccessibleName(SpokenCaption(seriesLabel->text()));
+        cboSeries->setAccessibleName(SpokenCaption(seriesLabel->text()));
     }
     lblTolerance->setAccessibleDescription(tr("Tolerance"));
 

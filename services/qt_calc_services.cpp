@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGridLayout>
 #include <QIcon>
@@ -71,18 +72,41 @@ private:
     bool active_ = false;
 };
 
+// A screen reader may remember what it said of an object for a moment:
+// Orca 48 keeps a dialog's text for two seconds, keyed by the object, and
+// so announced the next prompt, shown within that time, with the last
+// one's title and label. Once closed, the dialog and its controls drop
+// their accessible objects; the next showing reaches the reader as new
+// ones, read afresh.
+void RenewAccessibleObjects(QDialog &dialog)
+{
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    QList<QObject *> objects{&dialog};
+    for (QWidget *child : dialog.findChildren<QWidget *>()) {
+        objects << child;
+    }
+    for (QObject *object : objects) {
+        if (QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object)) {
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(accessible));
+        }
+    }
+}
+
 // Runs a reused dialog modally. Qt 6.4 connects a window's
 // focusObjectChanged to the application each time the window is activated,
 // but a window that hides while it holds the focus loses it without the
 // matching disconnect: a dialog shown again and again would gather one
 // connection, some 180 bytes, at every showing. Once the dialog has closed
 // it needs none of them, and its next activation makes a fresh one.
-int ExecAndForgetFocusConnections(QDialog &dialog)
+int ExecReused(QDialog &dialog)
 {
     const int result = dialog.exec();
     if (const QWindow *window = dialog.windowHandle()) {
         QObject::disconnect(window, &QWindow::focusObjectChanged, qApp, nullptr);
     }
+    RenewAccessibleObjects(dialog);
     return result;
 }
 
@@ -166,7 +190,7 @@ std::string QtCalcServices::AskValue(const std::string &prompt, const std::strin
         field->selectAll(); // typing replaces the default
         field->setFocus();
     }
-    if (ExecAndForgetFocusConnections(dialog) != QDialog::Accepted) {
+    if (ExecReused(dialog) != QDialog::Accepted) {
         return {};
     }
     return dialog.textValue().toStdString();
@@ -209,14 +233,14 @@ int QtCalcServices::ShowMessage(const std::string &text, int style, const std::s
         box.setIcon(IconFor(style));
     }
     if (!yesNo) {
-        ExecAndForgetFocusConnections(box);
+        ExecReused(box);
         return IDOK;
     }
 
     auto *yes = qobject_cast<QPushButton *>(box.button(QMessageBox::Yes));
     auto *no = qobject_cast<QPushButton *>(box.button(QMessageBox::No));
     box.setDefaultButton((style & kDefaultButtonMask) == ledcalc::MB_DEFBUTTON2 ? no : yes);
-    ExecAndForgetFocusConnections(box);
+    ExecReused(box);
     return box.clickedButton() == yes ? ledcalc::IDYES : ledcalc::IDNO;
 }
 

@@ -8,13 +8,22 @@
 
 #include "widgets/spoken_note.h"
 
-// A form row whose label names the input for a screen reader too: the
-// label's text without its access-key mark and colon.
+// A label's text as a screen reader should say it: without its access-key
+// mark and colon. (Qt 6.8 gives a label's text with the mark, which Orca 48
+// reads out as "ampersand".)
+inline QString SpokenCaption(const QString &label)
+{
+    return QString(label).remove(QLatin1Char('&')).remove(QLatin1Char(':'));
+}
+
+// A form row whose label names the input for a screen reader too, and is
+// read as the input's label in the same words.
 inline void AddInputRow(QFormLayout &form, const QString &label, QWidget *input)
 {
     auto *caption = new QLabel(label, form.parentWidget());
     caption->setBuddy(input);
-    input->setAccessibleName(QString(label).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+    caption->setAccessibleName(SpokenCaption(label));
+    input->setAccessibleName(SpokenCaption(label));
     form.addRow(caption, input);
 }
 

@@ -1,4 +1,6 @@
-// Reports each new choice to assistive tools as a change of the box's text.
+// Reports each new choice to assistive tools as a change of the box's text
+// and, from Qt 6.8, as an announcement: Orca 48 does not speak a changed
+// text of a box that cannot be edited.
 #include "widgets/spoken_combo_box.h"
 
 #include <QAccessible>
@@ -27,6 +29,12 @@ void SpokenComboBox::ReportChoice(int index)
     if (QAccessible::isActive()) {
         QAccessibleTextUpdateEvent event(this, 0, SpokenItem(reportedIndex_), SpokenItem(index));
         QAccessible::updateAccessibility(&event);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (hasFocus()) {
+            QAccessibleAnnouncementEvent announcement(this, SpokenItem(index));
+            QAccessible::updateAccessibility(&announcement);
+        }
+#endif
     }
     reportedIndex_ = index;
 }

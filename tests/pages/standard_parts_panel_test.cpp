@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "advice/spoken_text.h"
+#include "widgets/form_rows.h"
 #include "window_test_support.h"
 #include "windows/frm_copy_right.h"
 #include "windows/frm_ohmette.h"
@@ -187,8 +188,10 @@ void StandardPartsPanelTest::screenReadersGetEveryShownValue()
         if (!label->isVisible() || label->text().isEmpty()) {
             continue;
         }
-        // "&Series:" reads "Series:", "42 %" reads "42 percent".
-        const QString text = QString(label->text()).remove(QLatin1Char('&'));
+        // "42 %" reads "42 percent"; the caption with an access key,
+        // "&Series:", reads as the name of its box, "Series".
+        const QString text =
+            label->text().contains(QLatin1Char('&')) ? SpokenCaption(label->text()) : label->text();
         QCOMPARE(ReaderName(label), QString::fromStdString(ledcalc::SpokenText(text.toStdString())));
         ++shown;
     }
