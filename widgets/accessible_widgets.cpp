@@ -152,34 +152,19 @@ public:
     }
 };
 
-// The series box: a combo box whose text is its current choice in words, and
-// which has no children for a screen reader to look for a selection in.
-// From Qt 6.8 the choice is also its "valuetext" attribute, which Orca 48
-// reads as a combo box's value before anything else (without it, Orca 48
-// takes a childless combo box's name for its value).
-class AccessibleSpokenComboBox : public QAccessibleWidget,
-                                 public QAccessibleTextInterface
+// The series box's choice as its "valuetext" attribute, from Qt 6.8, which
+// Orca 48 reads as a combo box's value before anything else (without it,
+// Orca 48 takes a childless combo box's name for its value). Qt 6.4 has no
+// attributes to offer.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    ,
-                                 public QAccessibleAttributesInterface
-#endif
-{
+class ChoiceAsValueText : public QAccessibleAttributesInterface {
 public:
-    explicit AccessibleSpokenComboBox(SpokenComboBox *box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
-
-    void *interface_cast(QAccessible::InterfaceType type) override
+    explicit ChoiceAsValueText(const SpokenComboBox *box) : box_(box) {}
+    void *AttributesCast(QAccessible::InterfaceType type)
     {
-        if (type == QAccessible::TextInterface) {
-            return static_cast<QAccessibleTextInterface *>(this);
-        }
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        if (type == QAccessible::AttributesInterface) {
-            return static_cast<QAccessibleAttributesInterface *>(this);
-        }
-#endif
-        return QAccessibleWidget::interface_cast(type);
+        return type == QAccessible::AttributesInterface ? static_cast<QAccessibleAttributesInterface *>(this)
+                                                        : nullptr;
     }
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     [[nodiscard]] QList<QAccessible::Attribute> attributeKeys() const override
     {
         return {QAccessible::Attribute::Custom};
@@ -189,17 +174,43 @@ public:
         if (key != QAccessible::Attribute::Custom) {
             return {};
         }
-        return QVariant::fromValue(QHash<QString, QString>{{QStringLiteral("valuetext"), Choice()}});
+        return QVariant::fromValue(
+            QHash<QString, QString>{{QStringLiteral("valuetext"), box_->SpokenChoice()}});
     }
+
+private:
+    const SpokenComboBox *box_;
+};
+#else
+class ChoiceAsValueText {
+public:
+    explicit ChoiceAsValueText(const SpokenComboBox * /*box*/) {}
+    static void *AttributesCast(QAccessible::InterfaceType /*type*/) { return nullptr; }
+};
 #endif
-    [[nodiscard]] int childCount() const override
+
+// The series box: a combo box whose text is its current choice in words, and
+// which has no children for a screen reader to look for a selection in.
+class AccessibleSpokenComboBox : public QAccessibleWidget,
+                                 public QAccessibleTextInterface,
+                                 public ChoiceAsValueText {
+public:
+    explicit AccessibleSpokenComboBox(SpokenComboBox *box)
+        : QAccessibleWidget(box, QAccessible::ComboBox), ChoiceAsValueText(box)
+    {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
     {
-        return 0;
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface *>(this);
+        }
+        if (void *attributes = AttributesCast(type)) {
+            return attributes;
+        }
+        return QAccessibleWidget::interface_cast(type);
     }
-    [[nodiscard]] QAccessibleInterface *child(int /*index*/) const override
-    {
-        return nullptr;
-    }
+    [[nodiscard]] int childCount() const override { return 0; }
+    [[nodiscard]] QAccessibleInterface *child(int /*index*/) const override { return nullptr; }
     [[nodiscard]] QString text(QAccessible::Text type) const override
     {
         return type == QAccessible::Value ? Choice() : QAccessibleWidget::text(type);
@@ -225,34 +236,19 @@ public:
         *startOffset = 0;
         *endOffset = selectionIndex == 0 ? characterCount() : 0;
     }
-    [[nodiscard]] int selectionCount() const override
-    {
-        return 1;
-    }
+    [[nodiscard]] int selectionCount() const override { return 1; }
     void addSelection(int /*startOffset*/, int /*endOffset*/) override {}
     void removeSelection(int /*selectionIndex*/) override {}
     void setSelection(int /*selectionIndex*/, int /*startOffset*/, int /*endOffset*/) override {}
-    [[nodiscard]] int cursorPosition() const override
-    {
-        return 0;
-    }
+    [[nodiscard]] int cursorPosition() const override { return 0; }
     void setCursorPosition(int /*position*/) override {}
     [[nodiscard]] QString text(int startOffset, int endOffset) const override
     {
         return Choice().mid(startOffset, endOffset - startOffset);
     }
-    [[nodiscard]] int characterCount() const override
-    {
-        return static_cast<int>(Choice().size());
-    }
-    [[nodiscard]] QRect characterRect(int /*offset*/) const override
-    {
-        return rect();
-    }
-    [[nodiscard]] int offsetAtPoint(const QPoint & /*point*/) const override
-    {
-        return 0;
-    }
+    [[nodiscard]] int characterCount() const override { return static_cast<int>(Choice().size()); }
+    [[nodiscard]] QRect characterRect(int /*offset*/) const override { return rect(); }
+    [[nodiscard]] int offsetAtPoint(const QPoint & /*point*/) const override { return 0; }
     void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
     [[nodiscard]] QString attributes(int /*offset*/, int *startOffset, int *endOffset) const override
     {
@@ -262,10 +258,7 @@ public:
     }
 
 private:
-    [[nodiscard]] QString Choice() const
-    {
-        return static_cast<SpokenComboBox *>(widget())->SpokenChoice();
-    }
+    [[nodiscard]] QString Choice() const { return static_cast<SpokenComboBox *>(widget())->SpokenChoice(); }
 };
 
 // A note is a notification named by its text: a screen reader speaks it
