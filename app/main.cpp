@@ -5,6 +5,7 @@
 
 #include "services/qt_calc_services.h"
 #include "windows/frm_ohmette.h"
+#include "windows/main_window_in_waiting.h"
 #include "windows/place_window.h"
 
 int main(int argc, char *argv[])
@@ -14,15 +15,14 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.led_resistor_calculator"));
 
-    // The window's Load in its two halves, the disclaimer before the window
-    // is built: the user sees none of the window until Yes, and No must not
-    // wait for it. What the user sees is the same as a Load before showing.
+    // The window's Load in its two halves, the disclaimer first: the user
+    // sees none of the window until Yes, and No must not wait for it. The
+    // window is built, hidden, while the disclaimer waits for its answer.
     QtCalcServices services;
+    MainWindowInWaiting waiting(services);
     frmOhmette::AskToAcceptDisclaimer(services);
-    // Set once the disclaimer is answered: drawing the icon's sizes would
-    // otherwise hold up the disclaimer.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/app-icon.svg")));
-    frmOhmette window(services);
+    frmOhmette &window = waiting.Window();
+    QApplication::setWindowIcon(waiting.Icon());
     PlaceWindow(window);
     window.show();
     return QApplication::exec();

@@ -1,12 +1,17 @@
 // Starts a program on the current X display and reports, to the
 // microsecond, when its windows with the given titles are mapped: the
 // first one counted from exec, each later one from the moment the keys
-// sent to the window before it were delivered. Ends the program from outside once the last
-// window is mapped and reports its peak resident memory.
+// sent to the window before it were delivered, and also from the moment
+// the window before it was unmapped (closed). Ends the program from outside
+// once the last window is mapped and reports its peak resident memory.
 //
-//   launch_until_mapped TITLE [--key KEYS TITLE]... -- PROGRAM [ARGS...]
+//   launch_until_mapped [--read SECONDS] TITLE [--key KEYS TITLE]... -- PROGRAM [ARGS...]
 //
-// Prints lines "mapped TITLE SECONDS" and "peak_rss_kb N".
+// With --read, the keys for each window are sent that long after it is
+// mapped, as a user reads a window before answering it.
+//
+// Prints lines "mapped TITLE SECONDS", "after_close TITLE SECONDS" (for a
+// window whose predecessor was seen to close first) and "peak_rss_kb N".
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -14,6 +19,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/resource.h>
@@ -55,11 +61,19 @@ xcb_atom_t Atom(xcb_connection_t *connection, const char *name)
 }
 
 // Waits for a top-level window with this title to be mapped; returns it.
-xcb_window_t WaitForMap(xcb_connection_t *connection, const std::string &title, xcb_atom_t utf8Name)
+// Notes when the given earlier window is unmapped on the way.
+xcb_window_t WaitForMap(xcb_connection_t *connection, const std::string &title, xcb_atom_t utf8Name,
+                        xcb_window_t earlier, Clock::time_point *earlierUnmapped)
 {
     while (xcb_generic_event_t *event = xcb_wait_for_event(connection)) {
         std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> owned(event, &std::free);
-        if ((event->response_type & 0x7F) != XCB_MAP_NOTIFY) {
+        const auto type = event->response_type & 0x7F;
+        if (type == XCB_UNMAP_NOTIFY && earlier != XCB_WINDOW_NONE &&
+            reinterpret_cast<xcb_unmap_notify_event_t *>(event)->window == earlier) {
+            *earlierUnmapped = Clock::now();
+            continue;
+        }
+        if (type != XCB_MAP_NOTIFY) {
             continue;
         }
         const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
@@ -73,7 +87,8 @@ xcb_window_t WaitForMap(xcb_connection_t *connection, const std::string &title, 
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: launch_until_mapped TITLE [--key KEYS TITLE]... -- PROGRAM [ARGS...]\n");
+    std::fprintf(stderr, "usage: launch_until_mapped [--read SECONDS] TITLE [--key KEYS TITLE]... -- PROGRAM "
+                         "[ARGS...]\n");
     return 2;
 }
 
@@ -83,6 +98,11 @@ int main(int argc, char **argv)
 {
     std::vector<Step> steps;
     int arg = 1;
+    double readSeconds = 0;
+    if (arg + 1 < argc && std::strcmp(argv[arg], "--read") == 0) {
+        readSeconds = std::atof(argv[arg + 1]);
+        arg += 2;
+    }
     if (arg >= argc) {
         return Usage();
     }
@@ -119,6 +139,7 @@ int main(int argc, char **argv)
     xcb_window_t lastMapped = XCB_WINDOW_NONE;
     for (const Step &step : steps) {
         if (!step.keys.empty()) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(readSeconds));
             // The window that asked gets the keyboard, as a window manager
             // would give it; the clock starts once the keys are sent.
             xcb_set_input_focus(connection, XCB_INPUT_FOCUS_POINTER_ROOT, lastMapped, XCB_CURRENT_TIME);
@@ -129,9 +150,15 @@ int main(int argc, char **argv)
             }
             start = Clock::now();
         }
-        lastMapped = WaitForMap(connection, step.title, utf8Name);
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        std::printf("mapped %s %.6f\n", step.title.c_str(), seconds);
+        Clock::time_point closed{};
+        lastMapped = WaitForMap(connection, step.title, utf8Name, lastMapped, &closed);
+        const Clock::time_point mapped = Clock::now();
+        std::printf("mapped %s %.6f\n", step.title.c_str(),
+                    std::chrono::duration<double>(mapped - start).count());
+        if (closed != Clock::time_point{}) {
+            std::printf("after_close %s %.6f\n", step.title.c_str(),
+                        std::chrono::duration<double>(mapped - closed).count());
+        }
         std::fflush(stdout);
     }
 

@@ -1,0 +1,87 @@
+// Builds the main window in steps once the disclaimer is on the screen.
+#include "windows/main_window_in_waiting.h"
+
+#include <QApplication>
+#include <QExposeEvent>
+#include <QWindow>
+
+#include "services/qt_calc_services.h"
+
+namespace {
+
+// The sizes of the icon the X11 platform hands the window manager for a
+// scalable icon; drawn in advance, so that setting the icon at Yes finds
+// them ready.
+constexpr int kIconSizes[] = {16, 32, 64, 128};
+
+} // namespace
+
+MainWindowInWaiting::MainWindowInWaiting(QtCalcServices &services) : services_(services)
+{
+    qApp->installEventFilter(this);
+}
+
+MainWindowInWaiting::~MainWindowInWaiting() = default;
+
+bool MainWindowInWaiting::eventFilter(QObject *watched, QEvent *event)
+{
+    // The first window exposed is the disclaimer: once its first frame is
+    // painted (which this event leads to), the steps may begin.
+    if (!started_ && event->type() == QEvent::Expose) {
+        const auto *window = qobject_cast<QWindow *>(watched);
+        if (window != nullptr && window->isExposed()) {
+            started_ = true;
+            qApp->removeEventFilter(this);
+            ScheduleNextStep();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void MainWindowInWaiting::ScheduleNextStep()
+{
+    // Queued: the step runs after what is waiting now, the disclaimer's
+    // paint and any key the user pressed.
+    QMetaObject::invokeMethod(this, &MainWindowInWaiting::DoNextStep, Qt::QueuedConnection);
+}
+
+void MainWindowInWaiting::DoNextStep()
+{
+    if (stepsDone_ < kSteps) {
+        BuildStep(stepsDone_++);
+        if (stepsDone_ < kSteps) {
+            ScheduleNextStep();
+        }
+    }
+}
+
+void MainWindowInWaiting::BuildStep(int step)
+{
+    switch (step) {
+    case 0:
+        window_ = std::make_unique<frmOhmette>(services_);
+        break;
+    case 1:
+        // Drawn once off the screen: the style's polish, the layouts, the
+        // fonts' glyphs and the drawing's pixels are made now rather than
+        // at the first paint. No native window is made for it.
+        static_cast<void>(window_->grab());
+        break;
+    default:
+        icon_ = QIcon(QStringLiteral(":/app-icon.svg"));
+        for (const int size : kIconSizes) {
+            static_cast<void>(icon_.pixmap(QSize(size, size)));
+        }
+        break;
+    }
+}
+
+frmOhmette &MainWindowInWaiting::Window()
+{
+    qApp->removeEventFilter(this);
+    started_ = true;
+    while (stepsDone_ < kSteps) {
+        BuildStep(stepsDone_++);
+    }
+    return *window_;
+}
