@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "services/compositor_title_bars.h"
 #include "services/qt_calc_services.h"
 #include "windows/frm_ohmette.h"
 #include "windows/main_window_in_waiting.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char *argv[])
 {
+    PreferCompositorTitleBars(); // before Qt connects to the display
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("LED Resistor Calculator"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
