@@ -18,6 +18,11 @@ constexpr int kIconSizes[] = {16, 32, 64, 128};
 
 MainWindowInWaiting::MainWindowInWaiting(QtCalcServices &services) : services_(services)
 {
+    // A timer of no delay: each step runs once what waits now has been
+    // handled, the disclaimer's paint and any key the user pressed.
+    stepTimer_.setSingleShot(true);
+    stepTimer_.setInterval(0);
+    connect(&stepTimer_, &QTimer::timeout, this, &MainWindowInWaiting::DoNextStep);
     qApp->installEventFilter(this);
 }
 
@@ -40,9 +45,7 @@ bool MainWindowInWaiting::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindowInWaiting::ScheduleNextStep()
 {
-    // Queued: the step runs after what is waiting now, the disclaimer's
-    // paint and any key the user pressed.
-    QMetaObject::invokeMethod(this, &MainWindowInWaiting::DoNextStep, Qt::QueuedConnection);
+    stepTimer_.start();
 }
 
 void MainWindowInWaiting::DoNextStep()
@@ -80,6 +83,7 @@ frmOhmette &MainWindowInWaiting::Window()
 {
     qApp->removeEventFilter(this);
     started_ = true;
+    stepTimer_.stop();
     while (stepsDone_ < kSteps) {
         BuildStep(stepsDone_++);
     }

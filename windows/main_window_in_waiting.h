@@ -10,6 +10,7 @@
 
 #include <QIcon>
 #include <QObject>
+#include <QTimer>
 #include <memory>
 
 #include "windows/frm_ohmette.h"
@@ -44,6 +45,7 @@ private:
 
     QtCalcServices &services_;
     std::unique_ptr<frmOhmette> window_;
+    QTimer stepTimer_;
     QIcon icon_;
     bool started_ = false;
     int stepsDone_ = 0;
