@@ -24,8 +24,9 @@ int main(int argc, char *argv[])
     MainWindowInWaiting waiting(services);
     frmOhmette::AskToAcceptDisclaimer(services);
     frmOhmette &window = waiting.Window();
-    QApplication::setWindowIcon(waiting.Icon());
     PlaceWindow(window);
     window.show();
+    // For the windows to come (the rights window); the main window has it.
+    QApplication::setWindowIcon(waiting.Icon());
     return QApplication::exec();
 }

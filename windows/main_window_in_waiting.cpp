@@ -75,6 +75,7 @@ void MainWindowInWaiting::BuildStep(int step)
         for (const int size : kIconSizes) {
             static_cast<void>(icon_.pixmap(QSize(size, size)));
         }
+        window_->setWindowIcon(icon_); // no native window yet: kept for the show
         break;
     }
 }
