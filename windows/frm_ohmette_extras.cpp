@@ -75,6 +75,18 @@ void frmOhmette::CreateExtras()
     ledStringsPage_ = AddLazyPage(*tabAdvice_, "pgLedStrings", tr("&LED strings"));
     connect(tabAdvice_, &QTabWidget::currentChanged, this, [this](int page) {
         QWidget *shown = tabAdvice_->widget(page);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // Orca 48 names the page turned to only now and then (it may take the
+        // focus moving into the page for the news instead); said outright, a
+        // reader always hears which page the keys below belong to. Orca 43
+        // names the page itself, by its panel.
+        if (QAccessible::isActive()) {
+            QAccessibleAnnouncementEvent announcement(
+                tabAdvice_->tabBar(),
+                QString(tabAdvice_->tabText(page)).remove(QLatin1Char('&')) + tr(" page"));
+            QAccessible::updateAccessibility(&announcement);
+        }
+#endif
         const bool builtBefore = (shown == worstCasePage_ && worstCase_ != nullptr) ||
                                  (shown == ledStringsPage_ && ledStrings_ != nullptr) || shown == partsPanel_;
         QList<QWidget *> order = partsPanel_->TabOrder();

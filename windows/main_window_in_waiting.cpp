@@ -10,8 +10,7 @@
 namespace {
 
 // The sizes of the icon the X11 platform hands the window manager for a
-// scalable icon; drawn in advance, so that setting the icon at Yes finds
-// them ready.
+// scalable icon; drawn in advance, so that the show at Yes finds them ready.
 constexpr int kIconSizes[] = {16, 32, 64, 128};
 
 } // namespace
