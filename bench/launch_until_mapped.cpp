@@ -85,6 +85,25 @@ xcb_window_t WaitForMap(xcb_connection_t *connection, const std::string &title, 
     std::exit(2);
 }
 
+// A key that clicks a button starts Qt's 100 ms click animation on a
+// coarse timer, which Qt moves by up to 5 ms towards a whole tenth of a
+// second of the monotonic clock: it fires 95 or 105 ms after the press,
+// depending on where in its tenth the press fell. Keys sent at any moment
+// make a median flip by 10 ms from run to run, for any program; sent at
+// the same moment of a tenth (20 ms into it, so that the press, a few ms
+// later, is still early in it), every run gets the same 95 ms.
+Clock::time_point NextKeyMoment(Clock::time_point now)
+{
+    constexpr std::chrono::milliseconds kTenth{100};
+    constexpr std::chrono::milliseconds kIntoTheTenth{20};
+    const auto sinceTenth = now.time_since_epoch() % kTenth;
+    Clock::time_point moment = now - sinceTenth + kIntoTheTenth;
+    if (moment < now) {
+        moment += kTenth;
+    }
+    return moment;
+}
+
 int Usage()
 {
     std::fprintf(stderr, "usage: launch_until_mapped [--read SECONDS] TITLE [--key KEYS TITLE]... -- PROGRAM "
@@ -140,6 +159,7 @@ int main(int argc, char **argv)
     for (const Step &step : steps) {
         if (!step.keys.empty()) {
             std::this_thread::sleep_for(std::chrono::duration<double>(readSeconds));
+            std::this_thread::sleep_until(NextKeyMoment(Clock::now()));
             // The window that asked gets the keyboard, as a window manager
             // would give it; the clock starts once the keys are sent.
             xcb_set_input_focus(connection, XCB_INPUT_FOCUS_POINTER_ROOT, lastMapped, XCB_CURRENT_TIME);

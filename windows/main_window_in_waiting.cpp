@@ -2,16 +2,18 @@
 #include "windows/main_window_in_waiting.h"
 
 #include <QApplication>
-#include <QExposeEvent>
 #include <QWindow>
 
 #include "services/qt_calc_services.h"
 
 namespace {
 
-// The sizes of the icon the X11 platform hands the window manager for a
-// scalable icon; drawn in advance, so that the show at Yes finds them ready.
-constexpr int kIconSizes[] = {16, 32, 64, 128};
+// The sizes a window manager shows a window's icon at: title bar, task
+// list, window switcher. The X11 platform sends the window manager every
+// size an icon has, as the window maps; a scalable icon it would draw and
+// send at 16 to 128 px (87 KB), these five make 33 KB, drawn in advance.
+// Desktops with a task bar take the installed scalable icon instead.
+constexpr int kIconSizes[] = {16, 24, 32, 48, 64};
 
 } // namespace
 
@@ -69,13 +71,14 @@ void MainWindowInWaiting::BuildStep(int step)
         // at the first paint. No native window is made for it.
         static_cast<void>(window_->grab());
         break;
-    default:
-        icon_ = QIcon(QStringLiteral(":/app-icon.svg"));
+    default: {
+        const QIcon drawing(QStringLiteral(":/app-icon.svg"));
         for (const int size : kIconSizes) {
-            static_cast<void>(icon_.pixmap(QSize(size, size)));
+            icon_.addPixmap(drawing.pixmap(QSize(size, size), 1.0));
         }
         window_->setWindowIcon(icon_); // no native window yet: kept for the show
         break;
+    }
     }
 }
 

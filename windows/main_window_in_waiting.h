@@ -28,7 +28,7 @@ public:
     // The window, with whatever was not built yet built now; the steps
     // still queued then do nothing.
     frmOhmette &Window();
-    // The program's icon, drawn at the sizes a window manager asks for.
+    // The program's icon, drawn at the sizes a window manager shows.
     [[nodiscard]] const QIcon &Icon() const { return icon_; }
 
     // How many steps have been done (for tests and measurement).

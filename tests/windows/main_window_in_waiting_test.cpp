@@ -33,7 +33,11 @@ void MainWindowInWaitingTest::buildsOnlyOnceTheDisclaimerIsOnTheScreen()
 
     frmOhmette &window = waiting.Window();
     QCOMPARE(window.windowTitle(), QStringLiteral("LED Resistor Calculator 1.0"));
-    QVERIFY(!waiting.Icon().pixmap(QSize(32, 32)).isNull());
+    // What the window manager is sent: the small sizes it shows, all drawn.
+    const QList<QSize> iconSizes = waiting.Icon().availableSizes();
+    QCOMPARE(iconSizes.constFirst(), QSize(16, 16));
+    QCOMPARE(iconSizes.constLast(), QSize(64, 64));
+    QCOMPARE(waiting.Icon().pixmap(QSize(64, 64)).toImage().pixelColor(4, 32).alpha(), 255);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(QApplication::focusWidget(), Control(window, "cmdExit"));
