@@ -5,7 +5,6 @@
 #include <QWindow>
 
 #include "services/qt_calc_services.h"
-#include "windows/place_window.h"
 
 namespace {
 
@@ -65,7 +64,6 @@ void MainWindowInWaiting::BuildStep(int step)
     switch (step) {
     case 0:
         window_ = std::make_unique<frmOhmette>(services_);
-        PresetPlacement(*window_); // so that the next step lays it out and draws it at its size
         break;
     case 1:
         // Drawn once off the screen: the style's polish, the layouts, the

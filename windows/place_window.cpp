@@ -119,40 +119,15 @@ QSize NeededSize(const QWidget &window, const QSize &ruleClientSize)
     return content.boundedTo(ruleClientSize);
 }
 
-namespace {
-
-struct Placement {
-    QRect frame;
-    QSize client;
-    QSize needed;
-};
-
-Placement PlacementOf(const QWidget &window)
-{
-    const QRect frame = PlacementRect(window.screen()->availableGeometry());
-    const QSize frameExtra = window.frameGeometry().size() - window.geometry().size();
-    const QSize client = frame.size() - frameExtra;
-    return {frame, client, NeededSize(window, client)};
-}
-
-void Apply(QWidget &window, const Placement &placement)
-{
-    window.setMinimumSize(placement.needed);
-    window.move(placement.frame.topLeft()); // a top-level window's position is its frame's
-    window.resize(placement.client);
-}
-
-} // namespace
-
-void PresetPlacement(QWidget &window)
-{
-    Apply(window, PlacementOf(window));
-}
-
 void PlaceWindow(QWidget &window)
 {
     window.winId(); // the native window, through which Qt learns the frame where it can
-    const Placement placement = PlacementOf(window);
-    Apply(window, placement);
-    new FrameFitter(window, placement.frame, placement.needed);
+    const QRect frame = PlacementRect(window.screen()->availableGeometry());
+    const QSize frameExtra = window.frameGeometry().size() - window.geometry().size();
+    const QSize client = frame.size() - frameExtra;
+    const QSize needed = NeededSize(window, client);
+    window.setMinimumSize(needed);
+    window.move(frame.topLeft()); // a top-level window's position is its frame's
+    window.resize(client);
+    new FrameFitter(window, frame, needed);
 }

@@ -38,9 +38,3 @@ QSize NeededSize(const QWidget &window, const QSize &ruleClientSize);
 // as part of the window: where the window manager frames the window only
 // once it shows, the window is fitted again, once, when the frame appears.
 void PlaceWindow(QWidget &window);
-
-// Gives a window that has no native window yet the size and place
-// PlaceWindow will give it where the frame is unknown until the window
-// shows (X11), so that a window built ahead is laid out and drawn at its
-// size; PlaceWindow still decides when the window is shown.
-void PresetPlacement(QWidget &window);

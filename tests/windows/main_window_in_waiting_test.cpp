@@ -3,13 +3,11 @@
 // the desktop or a screen reader until it is shown.
 #include <QAccessible>
 #include <QLabel>
-#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
 #include "window_test_support.h"
 #include "windows/main_window_in_waiting.h"
-#include "windows/place_window.h"
 
 class MainWindowInWaitingTest : public QObject {
     Q_OBJECT
@@ -60,8 +58,6 @@ void MainWindowInWaitingTest::staysHiddenFromDesktopAndReaderUntilShown()
     QVERIFY(!window.isVisible());
     QVERIFY(window.windowHandle() == nullptr);
     QVERIFY(!window.testAttribute(Qt::WA_WState_Created));
-    // Yet already at its place and size, so that it was drawn at that size.
-    QCOMPARE(window.geometry(), PlacementRect(window.screen()->availableGeometry()));
     QCOMPARE(QGuiApplication::topLevelWindows(), QWindowList{disclaimer.windowHandle()});
 
     // A screen reader finds the disclaimer alone among the program's windows.
