@@ -8,7 +8,8 @@
 //   launch_until_mapped [--read SECONDS] TITLE [--key KEYS TITLE]... -- PROGRAM [ARGS...]
 //
 // With --read, the keys for each window are sent that long after it is
-// mapped, as a user reads a window before answering it.
+// mapped, as a user reads a window before answering it; keys are always sent
+// 20 ms into a tenth of a second of the monotonic clock (NextKeyMoment).
 //
 // Prints lines "mapped TITLE SECONDS", "after_close TITLE SECONDS" (for a
 // window whose predecessor was seen to close first) and "peak_rss_kb N".
