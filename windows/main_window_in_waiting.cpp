@@ -12,9 +12,8 @@ namespace {
 // list, window switcher. The X11 platform sends the window manager every
 // size an icon has when the window is created, at Yes; a scalable icon it
 // would draw and send at 16 to 128 px (87 KB), these five make 33 KB,
-// drawn in advance.
-// Desktops that show large icons match the window to its desktop entry and
-// show the installed scalable icon.
+// drawn in advance. Desktops that show large icons match the window to its
+// desktop entry and show the installed scalable icon.
 constexpr int kIconSizes[] = {16, 24, 32, 48, 64};
 
 } // namespace
