@@ -1,11 +1,11 @@
 // The strings page's controls and how they sit: the two inputs and the line
-// that says where the rest comes from, then the plan in a scrolling area:
-// a message or the arrangement, the picture, each kind of string in a form
-// of its own, why the strings are not longer, the totals, and why LEDs are
-// never put in parallel on one resistor.
+// that says where the rest comes from, then the plan at its whole length
+// (the window scrolls where it is longer than the room): a message or the
+// arrangement, the picture, each kind of string in a form of its own, why
+// the strings are not longer, the totals, and why LEDs are never put in
+// parallel on one resistor.
 #include <QFont>
 #include <QFormLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "advice/led_strings.h"
@@ -129,26 +129,10 @@ void LedStringsView::LayOutControls()
     figures->addLayout(totals);
     figures->addWidget(lblNoParallel);
 
-    auto *plan = new QWidget;
-    plan->setObjectName(QStringLiteral("pnlStringsPlan"));
-    auto *planLayout = new QVBoxLayout(plan);
-    planLayout->setContentsMargins(0, 0, 4, 0);
-    planLayout->addWidget(lblStringsProblem);
-    planLayout->addWidget(figures_);
-    planLayout->addStretch();
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("scrStringsPlan"));
-    scroll->setWidget(plan);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    // The plan lies on the page itself, not on a panel of its own colour.
-    scroll->viewport()->setAutoFillBackground(false);
-    plan->setAutoFillBackground(false);
-
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(inputs);
     layout->addWidget(lblStringsFrom);
-    layout->addWidget(scroll, 1);
+    layout->addWidget(lblStringsProblem);
+    layout->addWidget(figures_);
+    layout->addStretch();
 }

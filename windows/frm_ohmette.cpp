@@ -11,6 +11,7 @@
 #include "widgets/clickable_line_edit.h"
 #include "widgets/value_box.h"
 #include "windows/circuit_picture.h"
+#include "windows/client_scroll_area.h"
 #include "windows/design_font.h"
 #include "windows/fit_designed_lines.h"
 #include "windows/frm_copy_right.h"
@@ -33,24 +34,24 @@ const char *const kAbout =
     "This program allows the calculation of the resistor \r\nneeded in an LED circuit.\r\n";
 
 template <typename Widget>
-Widget *MakeControl(QWidget *window, const char *name, const QString &accessibleName)
+Widget *MakeControl(QWidget *design, const char *name, const QString &accessibleName)
 {
-    auto *widget = new Widget(window);
+    auto *widget = new Widget(design);
     widget->setObjectName(QString::fromLatin1(name));
     widget->setAccessibleName(accessibleName);
     return widget;
 }
 
-template <typename Edit> Edit *MakeValueBox(QWidget *window, const char *name, const QString &label)
+template <typename Edit> Edit *MakeValueBox(QWidget *design, const char *name, const QString &label)
 {
-    auto *box = MakeControl<Edit>(window, name, label);
+    auto *box = MakeControl<Edit>(design, name, label);
     box->setAlignment(Qt::AlignCenter);
     return box;
 }
 
-QLabel *MakeLabel(QWidget *window, const char *name, const QString &text)
+QLabel *MakeLabel(QWidget *design, const char *name, const QString &text)
 {
-    auto *label = MakeControl<QLabel>(window, name, text);
+    auto *label = MakeControl<QLabel>(design, name, text);
     label->setText(text);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     return label;
@@ -65,10 +66,18 @@ frmOhmette::frmOhmette(QtCalcServices &services, QWidget *parent)
     setObjectName(QStringLiteral("frmOhmette"));
     setWindowTitle(QString::fromLatin1(kCaption));
     setFont(DesignFont(8));
+    auto *client = new QWidget;
+    client->setObjectName(QStringLiteral("pnlClient"));
+    pnlDesign_ = new QWidget(client);
+    pnlDesign_->setObjectName(QStringLiteral("pnlDesign"));
+    pnlPages_ = new QWidget(client);
+    pnlPages_->setObjectName(QStringLiteral("pnlPages"));
     CreateControls();
     ArrangeControls();
     ConnectEvents();
     CreateExtras();
+    scrClient_ = new ClientScrollArea(client, this);
+    LayOutClientArea();
     services_.SetValueBoxes(
         {txtSourceVoltage, txtLoadVoltage, txtVoltDrop, txtCurrent, txtOhms, txtResistorWatts});
 }
@@ -82,9 +91,9 @@ frmOhmette::~frmOhmette()
 
 void frmOhmette::CreateControls()
 {
-    txtResistorWatts = MakeValueBox<ValueBox>(this, "txtResistorWatts", tr("Resistor Wattage"));
+    txtResistorWatts = MakeValueBox<ValueBox>(pnlDesign_, "txtResistorWatts", tr("Resistor Wattage"));
 
-    txtAbout = MakeControl<QPlainTextEdit>(this, "txtAbout", tr("About this program"));
+    txtAbout = MakeControl<QPlainTextEdit>(pnlDesign_, "txtAbout", tr("About this program"));
     txtAbout->setPlainText(NormaliseLineBreaks(QString::fromLatin1(kAbout)));
     txtAbout->setReadOnly(true);
     txtAbout->setFrameShape(QFrame::NoFrame);
@@ -95,39 +104,38 @@ void frmOhmette::CreateControls()
     aboutPalette.setColor(QPalette::Base, aboutPalette.color(QPalette::Button));
     txtAbout->setPalette(aboutPalette);
 
-    picSchematic = MakeControl<CircuitPicture>(this, "picSchematic", tr("Circuit drawing"));
-    txtOhms = MakeValueBox<ClickableLineEdit>(this, "txtOhms", tr("Ohms"));
-    txtCurrent = MakeValueBox<ClickableLineEdit>(this, "txtCurrent", tr("Current (Amps)"));
-    txtVoltDrop = MakeValueBox<ClickableLineEdit>(this, "txtVoltDrop", tr("Voltage Drop"));
-    txtLoadVoltage = MakeValueBox<ClickableLineEdit>(this, "txtLoadVoltage", tr("LED Voltage (Vf)"));
-    txtSourceVoltage = MakeValueBox<ClickableLineEdit>(this, "txtSourceVoltage", tr("Source Voltage"));
+    picSchematic = MakeControl<CircuitPicture>(pnlDesign_, "picSchematic", tr("Circuit drawing"));
+    txtOhms = MakeValueBox<ClickableLineEdit>(pnlDesign_, "txtOhms", tr("Ohms"));
+    txtCurrent = MakeValueBox<ClickableLineEdit>(pnlDesign_, "txtCurrent", tr("Current (Amps)"));
+    txtVoltDrop = MakeValueBox<ClickableLineEdit>(pnlDesign_, "txtVoltDrop", tr("Voltage Drop"));
+    txtLoadVoltage = MakeValueBox<ClickableLineEdit>(pnlDesign_, "txtLoadVoltage", tr("LED Voltage (Vf)"));
+    txtSourceVoltage = MakeValueBox<ClickableLineEdit>(pnlDesign_, "txtSourceVoltage", tr("Source Voltage"));
     txtSourceVoltage->setText(tr("Click here to start"));
 
-    cmdExit = MakeControl<QPushButton>(this, "cmdExit", tr("Exit Program"));
+    cmdExit = MakeControl<QPushButton>(pnlDesign_, "cmdExit", tr("Exit Program"));
     cmdExit->setText(tr("E&xit Program"));
     cmdExit->setAutoDefault(true); // Enter presses it while it has the focus
 
-    lblResistorWatts = MakeLabel(this, "lblResistorWatts", tr("Resistor Wattage"));
+    lblResistorWatts = MakeLabel(pnlDesign_, "lblResistorWatts", tr("Resistor Wattage"));
 
-    lblCopyRight = MakeControl<ClickableLabel>(this, "lblCopyRight", tr("Copyright"));
+    lblCopyRight = MakeControl<ClickableLabel>(pnlDesign_, "lblCopyRight", tr("Copyright"));
     lblCopyRight->setText(QStringLiteral("\u00A9"));
     lblCopyRight->setFont(DesignFont(24));
     lblCopyRight->setCursor(Qt::PointingHandCursor);
     lblCopyRight->setToolTip(tr("Citations and Rights (Alt+R)"));
 
-    lblOhms = MakeLabel(this, "lblOhms", tr("Ohms"));
-    lblCurrent = MakeLabel(this, "lblCurrent", tr("Current (Amps)"));
-    lblVoltDrop = MakeLabel(this, "lblVoltDrop", tr("Voltage Drop"));
-    lblLoadVoltage = MakeLabel(this, "lblLoadVoltage", tr("LED Voltage (Vf)"));
-    Label1lblSourceVoltage = MakeLabel(this, "Label1lblSourceVoltage", tr("Source Voltage"));
+    lblOhms = MakeLabel(pnlDesign_, "lblOhms", tr("Ohms"));
+    lblCurrent = MakeLabel(pnlDesign_, "lblCurrent", tr("Current (Amps)"));
+    lblVoltDrop = MakeLabel(pnlDesign_, "lblVoltDrop", tr("Voltage Drop"));
+    lblLoadVoltage = MakeLabel(pnlDesign_, "lblLoadVoltage", tr("LED Voltage (Vf)"));
+    Label1lblSourceVoltage = MakeLabel(pnlDesign_, "Label1lblSourceVoltage", tr("Source Voltage"));
 }
 
 void frmOhmette::ArrangeControls()
 {
-    ApplyDesign(*this, kOhmetteDesign);
+    ApplyDesign(*pnlDesign_, kOhmetteDesign);
     FitFontToDesignedLines(*txtAbout); // two lines, as designed, at the designed width
-    resize(TwipsToPixels(kOhmetteDesignWidth), TwipsToPixels(kOhmetteDesignHeight));
-    cmdExit->setFocus(); // first in the tab order
+    cmdExit->setFocus();               // first in the tab order
 }
 
 void frmOhmette::ConnectEvents()

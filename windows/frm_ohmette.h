@@ -17,6 +17,8 @@
 #include "pages/worst_case_view.h"
 
 class CircuitPicture;
+class QBoxLayout;
+class ClientScrollArea;
 class ClickableLabel;
 class ClickableLineEdit;
 class ForwardVoltageReference;
@@ -62,9 +64,15 @@ public:
     // The window's caption: the product's name and version.
     static const char *const kCaption;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void CreateControls();
     void ArrangeControls();
+    void LayOutClientArea();
+    void ArrangeClientArea();
+    [[nodiscard]] bool PagesFitBeside() const;
     void ConnectEvents();
     void CreateExtras();
     void CreateWorstCase();
@@ -83,6 +91,14 @@ private:
     QtCalcServices &services_;
     ledcalc::CalculationChain chain_;
 
+    // The whole client area scrolls where the window is smaller than it;
+    // the designed controls keep their places on a panel of the designed
+    // size, and the pages take the room to its right.
+    ClientScrollArea *scrClient_ = nullptr;
+    QWidget *pnlDesign_ = nullptr;
+    QWidget *pnlPages_ = nullptr;
+    QBoxLayout *clientLayout_ = nullptr; // the design and the pages, side by side or one above the other
+
     QLineEdit *txtResistorWatts = nullptr;
     QPlainTextEdit *txtAbout = nullptr;
     CircuitPicture *picSchematic = nullptr;
@@ -100,7 +116,7 @@ private:
     QLabel *lblLoadVoltage = nullptr;
     QLabel *Label1lblSourceVoltage = nullptr;
 
-    // Beyond the design, in the window's extra room to the right and below.
+    // Beyond the design: the pages in the room to the right, the table below.
     QTabWidget *tabAdvice_ = nullptr; // the standard parts, the worst case and the strings, a page each
     StandardPartsPanel *partsPanel_ = nullptr;
     QWidget *worstCasePage_ = nullptr;

@@ -6,10 +6,6 @@
 
 #include "windows/control_design.h"
 
-// The designed client area, in twips.
-constexpr int kOhmetteDesignWidth = 7875;
-constexpr int kOhmetteDesignHeight = 5895;
-
 constexpr std::array<ControlDesign, 16> kOhmetteDesign{{
     {"txtResistorWatts", 5520, 4800, 1500, 375, 14},
     {"txtAbout", 1560, 720, 3615, 615, 12},
@@ -29,17 +25,11 @@ constexpr std::array<ControlDesign, 16> kOhmetteDesign{{
     {"Label1lblSourceVoltage", 1560, 1560, 1500, 255, 2},
 }};
 
-// Beyond the design, in the room the placement leaves on a 1024 x 768
-// screen (a client area of about 868 x 628 pixels under a window manager):
-// the standard-parts panel to the right of the designed area, and the table
-// of typical forward voltages below it.
+// Beyond the design: the pages start right of the designed controls, level
+// with the description's top, and take the rest of the window; the table of
+// typical forward voltages sits under the controls, at least this size.
 constexpr int kPartsPanelLeft = 8040;
 constexpr int kPartsPanelTop = 600;
-constexpr int kPartsPanelWidth = 4680;
-constexpr int kPartsPanelHeight = 8580;
-// The pages take the panel's room but the last line, where the buttons
-// every page shares stand.
-constexpr int kPagesHeight = 8040;
 
 constexpr int kForwardVoltagesLeft = 1560;
 constexpr int kForwardVoltagesTop = 5400;

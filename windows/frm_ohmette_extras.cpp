@@ -37,6 +37,16 @@ QWidget *AddLazyPage(QTabWidget &tabs, const char *name, const QString &title)
     return page;
 }
 
+// The pages take the room the page shown needs, not the longest page's: a
+// hidden page asks for none.
+void FitPagesToCurrent(QTabWidget &tabs)
+{
+    for (int page = 0; page < tabs.count(); ++page) {
+        const auto policy = page == tabs.currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        tabs.widget(page)->setSizePolicy(policy, policy);
+    }
+}
+
 // The first control of a page that Tab would reach.
 QWidget *FirstTabStop(const QList<QWidget *> &order)
 {
@@ -52,9 +62,8 @@ QWidget *FirstTabStop(const QList<QWidget *> &order)
 
 void frmOhmette::CreateExtras()
 {
-    tabAdvice_ = new QTabWidget(this);
+    tabAdvice_ = new QTabWidget(pnlPages_);
     tabAdvice_->setObjectName(QStringLiteral("tabAdvice"));
-    tabAdvice_->setGeometry(TwipRect(kPartsPanelLeft, kPartsPanelTop, kPartsPanelWidth, kPagesHeight));
     // The tabs take the focus; the widget around them only hands it on (its
     // policy passes to the tabs, which get theirs back).
     tabAdvice_->setFocusPolicy(Qt::NoFocus);
@@ -73,8 +82,11 @@ void frmOhmette::CreateExtras()
     // inputs out of the program's start.
     worstCasePage_ = AddLazyPage(*tabAdvice_, "pgWorstCase", tr("&Worst case"));
     ledStringsPage_ = AddLazyPage(*tabAdvice_, "pgLedStrings", tr("&LED strings"));
+    FitPagesToCurrent(*tabAdvice_);
     connect(tabAdvice_, &QTabWidget::currentChanged, this, [this](int page) {
         QWidget *shown = tabAdvice_->widget(page);
+        FitPagesToCurrent(*tabAdvice_);
+        ArrangeClientArea();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         // Orca 48 names the page turned to only now and then (it may take the
         // focus moving into the page for the news instead); said outright, a
@@ -127,9 +139,7 @@ void frmOhmette::CreateExtras()
             this, [turnBy] { turnBy(-1); });
     CreateResultsButtons();
 
-    forwardVoltages_ = new ForwardVoltageReference(this);
-    forwardVoltages_->setGeometry(
-        TwipRect(kForwardVoltagesLeft, kForwardVoltagesTop, kForwardVoltagesWidth, kForwardVoltagesHeight));
+    forwardVoltages_ = new ForwardVoltageReference(pnlPages_->parentWidget());
     const QList<QWidget *> chain = TabChain();
     LinkTabChain(chain);
     tabStops_ = new ScreenReaderTabStops(this,

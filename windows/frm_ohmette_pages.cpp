@@ -26,10 +26,8 @@ constexpr int kCopiedNoteMilliseconds = 4000;
 
 void frmOhmette::CreateResultsButtons()
 {
-    auto *row = new QWidget(this);
+    auto *row = new QWidget(pnlPages_);
     row->setObjectName(QStringLiteral("pnlResultsButtons"));
-    row->setGeometry(TwipRect(kPartsPanelLeft, kPartsPanelTop + kPagesHeight, kPartsPanelWidth,
-                              kPartsPanelHeight - kPagesHeight));
     cmdNewCalculation = new QPushButton(tr("&New calculation..."), row);
     cmdNewCalculation->setObjectName(QStringLiteral("cmdNewCalculation"));
     cmdNewCalculation->setAutoDefault(true); // Enter presses it while it has the focus
@@ -42,7 +40,7 @@ void frmOhmette::CreateResultsButtons()
     lblCopied = new SpokenNote(row);
     lblCopied->setObjectName(QStringLiteral("lblCopied"));
     auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(9, 0, 9, 0);
+    layout->setContentsMargins(9, 4, 9, 0);
     layout->addWidget(cmdNewCalculation);
     layout->addStretch();
     layout->addWidget(lblCopied);

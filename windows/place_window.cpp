@@ -113,9 +113,14 @@ std::optional<QRect> FittedGeometry(const QRect &frame, const QMargins &margins,
 
 QSize NeededSize(const QWidget &window, const QSize &ruleClientSize)
 {
-    // The controls are placed by hand, so their bounding box is the content.
-    const QRect controls = window.childrenRect();
-    const QSize content(controls.right() + 1 + kContentEdge, controls.bottom() + 1 + kContentEdge);
+    // A window with a layout needs what its layout asks at least (the main
+    // window, whose client area scrolls, asks little); one whose controls
+    // are placed by hand needs the box round them.
+    QSize content = window.minimumSizeHint();
+    if (window.layout() == nullptr) {
+        const QRect controls = window.childrenRect();
+        content = QSize(controls.right() + 1 + kContentEdge, controls.bottom() + 1 + kContentEdge);
+    }
     return content.boundedTo(ruleClientSize);
 }
 

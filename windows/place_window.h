@@ -30,8 +30,9 @@ QRect PlacementRect(const QRect &availableScreen);
 // frame, say).
 std::optional<QRect> FittedGeometry(const QRect &frame, const QMargins &margins, const QSize &needed);
 
-// The size that shows all of a window's controls, as far as the rule's
-// client area allows: a window is never made smaller than this.
+// The smallest size a window may take, as far as the rule's client area
+// allows: for a window placed by hand, the size that shows all its
+// controls; for one whose client area scrolls, what its layout asks.
 QSize NeededSize(const QWidget &window, const QSize &ruleClientSize);
 
 // Places and sizes the window by the rule on its screen. The frame counts

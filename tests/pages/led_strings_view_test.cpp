@@ -1,8 +1,8 @@
 // The LED strings page of the main window: reached by its access key and by
 // Ctrl+Tab, the worked example on a car driven from the keyboard, a plain
 // message where no plan is possible, its inputs named by their labels, its
-// section in the copied results, and the fit at 868 x 628 (and at 200 %,
-// where the plan scrolls and never runs off to the side).
+// section in the copied results, and the fit at 868 x 628 (and at 200 %):
+// the whole plan on the page, the window scrolling only up and down.
 #include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
@@ -11,6 +11,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -25,26 +26,11 @@ class LedStringsViewTest : public QObject {
         return Control<QLabel>(window, name)->text();
     }
 
-    static void Calculate(frmOhmette &window, ScriptedQtServices &services, const char *volts,
-                          const char *led)
-    {
-        services.script.TypeAll({volts, led, "0.015"});
-        ClickOn(Control<QLineEdit>(window, "txtSourceVoltage"));
-    }
-
-    // Types into a number box as a user would: select all, type.
-    static void TypeInto(QAbstractSpinBox *box, const QString &text)
-    {
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(box, text);
-    }
-
     // The worked example: typed 12 V, 2 V, 15 mA; a "12 V car", red LEDs and
     // a 20 mA limit on the worst-case page.
     static void CarWithRedLeds(frmOhmette &window, ScriptedQtServices &services)
     {
-        Calculate(window, services, "12", "2");
+        Calculate(window, services, {"12", "2", "0.015"});
         Control<QTabWidget>(window, "tabAdvice")->setCurrentIndex(1);
         Control<QComboBox>(window, "cboSupply")->setCurrentIndex(3); // 12 V car
         Control<QComboBox>(window, "cboLed")->setCurrentIndex(2);    // red
@@ -144,7 +130,7 @@ void LedStringsViewTest::noPlanIsAPlainMessage()
     QVERIFY(!Control(window, "lblArrangement")->isVisibleTo(&window));
 
     // An LED voltage above the lowest supply on the worst-case page.
-    Calculate(window, services, "5", "2.1");
+    Calculate(window, services, {"5", "2.1", "0.015"});
     Control<QTabWidget>(window, "tabAdvice")->setCurrentIndex(1);
     TypeInto(Control<QDoubleSpinBox>(window, "txtSupplyLow"), QStringLiteral("2"));
     TypeInto(Control<QDoubleSpinBox>(window, "txtSupplyHigh"), QStringLiteral("5"));
@@ -182,7 +168,7 @@ void LedStringsViewTest::copyAddsTheSectionOnceThereIsAPlan()
     ScriptedQtServices services;
     frmOhmette window(services);
     window.show();
-    Calculate(window, services, "12", "2");
+    Calculate(window, services, {"12", "2", "0.015"});
     auto *copy = Control<QPushButton>(window, "cmdCopyResults");
     copy->click();
     QVERIFY(!QGuiApplication::clipboard()->text().contains(QLatin1String("LED strings")));
@@ -209,18 +195,12 @@ void LedStringsViewTest::fitsTheWindow()
     Control<QTabWidget>(window, "tabAdvice")->setCurrentIndex(2);
     TypeInto(Control<QDoubleSpinBox>(window, "txtLedCount"), QStringLiteral("9999"));
     QVERIFY(Control(window, "lblShorterTitle")->isVisible());
+    // The whole plan shows on the page, which the window scrolls up and down
+    // to, never to the side.
     auto *page = Control(window, "grpLedStrings");
+    QTRY_VERIFY(page->layout()->totalMinimumSize().height() <= page->height());
     QVERIFY(page->layout()->totalMinimumSize().width() <= page->width());
-    QVERIFY(page->layout()->totalMinimumSize().height() <= page->height());
-    QVERIFY(window.rect().contains(Control(window, "tabAdvice")->geometry()));
-    QVERIFY(window.rect().contains(Control(window, "cmdCopyResults")
-                                       ->geometry()
-                                       .translated(Control(window, "pnlResultsButtons")->pos())));
-    // The plan scrolls up and down, never to the side: its width is the
-    // view's.
-    auto *scroll = Control<QScrollArea>(window, "scrStringsPlan");
-    QTRY_VERIFY(scroll->widget()->width() <= scroll->viewport()->width());
-    QVERIFY(scroll->widget()->minimumSizeHint().width() <= scroll->viewport()->width());
+    QVERIFY(!Control<QScrollArea>(window, "scrClient")->horizontalScrollBar()->isVisible());
 }
 
 QTEST_MAIN(LedStringsViewTest)

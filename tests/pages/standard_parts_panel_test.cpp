@@ -24,13 +24,6 @@ class StandardPartsPanelTest : public QObject {
         return Control<QLabel>(window, name)->text();
     }
 
-    static void Calculate(frmOhmette &window, ScriptedQtServices &services,
-                          std::initializer_list<const char *> typed)
-    {
-        services.script.TypeAll(typed);
-        ClickOn(Control<QLineEdit>(window, "txtSourceVoltage"));
-    }
-
 private slots:
     void showsDashesUntilTheFirstResults();
     void followsTheResultsTheChainWrites();
@@ -163,16 +156,21 @@ void StandardPartsPanelTest::everythingFitsTheWindowAt1024x768()
         QVERIFY(panel->layout()->totalHeightForWidth(panel->width()) <= panel->height());
     }
     QVERIFY(reference->layout()->totalMinimumSize().height() <= reference->height());
+    // In the client area's terms, the pages and the table lie within the
+    // window, clear of every designed control and of each other.
+    const QWidget *client = Control(window, "pnlClient");
+    const auto place = [client](const QWidget *widget) {
+        return QRect(widget->mapTo(client, QPoint(0, 0)), widget->size());
+    };
     for (QWidget *extra : {pages, reference}) {
-        QVERIFY(window.rect().contains(extra->geometry()));
-        for (QWidget *designed : window.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (designed != pages && designed != reference) {
-                QVERIFY2(!extra->geometry().intersects(designed->geometry()),
-                         qPrintable(extra->objectName() + " overlaps " + designed->objectName()));
-            }
+        QVERIFY(window.rect().contains(place(extra)));
+        for (QWidget *designed :
+             Control(window, "pnlDesign")->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            QVERIFY2(!place(extra).intersects(place(designed)),
+                     qPrintable(extra->objectName() + " overlaps " + designed->objectName()));
         }
     }
-    QVERIFY(!pages->geometry().intersects(reference->geometry()));
+    QVERIFY(!place(pages).intersects(place(reference)));
 }
 
 void StandardPartsPanelTest::screenReadersGetEveryShownValue()

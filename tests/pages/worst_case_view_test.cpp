@@ -26,24 +26,15 @@ class WorstCaseViewTest : public QObject {
     }
 
     // The README's example typed in: 5 V, 2.1 V, 15 mA, in E12.
-    static void Calculate(frmOhmette &window, ScriptedQtServices &services)
+    static void CalculateExample(frmOhmette &window, ScriptedQtServices &services)
     {
-        services.script.TypeAll({"5", "2.1", "0.015"});
-        ClickOn(Control<QLineEdit>(window, "txtSourceVoltage"));
+        Calculate(window, services, {"5", "2.1", "0.015"});
     }
 
     // The page is built as it is first shown.
     static void ShowWorstCase(frmOhmette &window)
     {
         Control<QTabWidget>(window, "tabAdvice")->setCurrentIndex(1);
-    }
-
-    // Types into a number box as a user would: select all, type, and leave.
-    static void TypeInto(QDoubleSpinBox *box, const QString &text)
-    {
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(box, text);
     }
 
 private slots:
@@ -103,7 +94,7 @@ void WorstCaseViewTest::followsTheTypedValuesAsTyped()
              QStringLiteral("No recommended part yet: calculate a resistance first."));
     QCOMPARE(Text(window, "lblVerdict"), QStringLiteral("-"));
 
-    Calculate(window, services);
+    CalculateExample(window, services);
     QCOMPARE(Control<QDoubleSpinBox>(window, "txtSupplyLow")->text(), QStringLiteral("5"));
     QCOMPARE(Control<QDoubleSpinBox>(window, "txtSupplyHigh")->text(), QStringLiteral("5"));
     QCOMPARE(Control<QDoubleSpinBox>(window, "txtLedLow")->text(), QStringLiteral("2.1"));
@@ -125,7 +116,7 @@ void WorstCaseViewTest::workedExampleFromTheKeyboard()
     frmOhmette window(services);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    Calculate(window, services);
+    CalculateExample(window, services);
     QTest::keyClick(&window, Qt::Key_W, Qt::AltModifier);
 
     // Alt+Y to the supply list, Down to the first preset, the USB port.
@@ -166,7 +157,7 @@ void WorstCaseViewTest::lowAboveHighIsAPlainMessage()
     ScriptedQtServices services;
     frmOhmette window(services);
     window.show();
-    Calculate(window, services);
+    CalculateExample(window, services);
     ShowWorstCase(window);
     TypeInto(Control<QDoubleSpinBox>(window, "txtLedLow"), QStringLiteral("3"));
     QVERIFY(Control(window, "lblWorstProblem")->isVisible());
@@ -185,7 +176,7 @@ void WorstCaseViewTest::noNanOrInfForAnyPresetOrColour()
     ScriptedQtServices services;
     frmOhmette window(services);
     window.show();
-    Calculate(window, services);
+    CalculateExample(window, services);
     ShowWorstCase(window);
     auto *supply = Control<QComboBox>(window, "cboSupply");
     auto *led = Control<QComboBox>(window, "cboLed");
@@ -208,7 +199,7 @@ void WorstCaseViewTest::inputsAreNamedByTheirLabels()
     ScriptedQtServices services;
     frmOhmette window(services);
     window.show();
-    Calculate(window, services);
+    CalculateExample(window, services);
     ShowWorstCase(window);
     const std::pair<const char *, const char *> inputs[] = {
         {"cboSupply", "Supply"},
@@ -244,7 +235,7 @@ void WorstCaseViewTest::fitsTheWindowAt1024x768()
     // The client area the placement leaves under a window manager's frame.
     window.resize(868, 628);
     window.show();
-    Calculate(window, services);
+    CalculateExample(window, services);
     ShowWorstCase(window);
     auto *page = Control(window, "grpWorstCase");
     // The longest texts: the widest supply, a dark corner and a safe value
@@ -264,7 +255,7 @@ void WorstCaseViewTest::copyAddsTheSectionOnlyWhenSomethingDiffers()
     ScriptedQtServices services;
     frmOhmette window(services);
     window.show();
-    Calculate(window, services);
+    CalculateExample(window, services);
     auto *copy = Control<QPushButton>(window, "cmdCopyResults");
     copy->click();
     QVERIFY(!QGuiApplication::clipboard()->text().contains(QLatin1String("Worst case")));

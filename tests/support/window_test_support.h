@@ -3,6 +3,9 @@
 // written while no real dialog ever blocks a test.
 #pragma once
 
+#include <initializer_list>
+
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QTest>
 
@@ -54,6 +57,23 @@ inline QString ReaderName(QWidget *widget)
 inline void ClickOn(QWidget *widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+// A calculation as the user makes it: the answers to the three prompts
+// scripted, then a click on the source-voltage box.
+inline void Calculate(const QWidget &window, ScriptedQtServices &services,
+                      std::initializer_list<const char *> typed)
+{
+    services.script.TypeAll(typed);
+    ClickOn(Control(window, "txtSourceVoltage"));
+}
+
+// Types into a number box as a user would: select all, type.
+inline void TypeInto(QAbstractSpinBox *box, const QString &text)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
 }
 
 // Runs an action that should end the program, which the fake marks by

@@ -141,11 +141,12 @@ void FrmOhmetteDesignTest::tabOrderFollowsTheDesignAndExitHoldsTheFocus()
     ScriptedQtServices services;
     frmOhmette window(services);
     QCOMPARE(window.windowTitle(), QStringLiteral("LED Resistor Calculator 1.0"));
-    QCOMPARE(window.size(), QSize(525, 393)); // 7875 x 5895 twips before placement
-
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(QApplication::focusWidget(), Control(window, "cmdExit"));
+    // The designed controls' panel starts at the window's top left corner,
+    // so that their designed places are the window's.
+    QCOMPARE(Control(window, "pnlDesign")->mapTo(&window, QPoint(0, 0)), QPoint(0, 0));
 
     const QStringList order = TabChain(window);
     // The designed chain, then the advice pages' tabs and the shown page's

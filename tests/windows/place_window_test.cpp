@@ -1,6 +1,7 @@
-// The windows never become smaller than their content: the minimum size
-// PlaceWindow sets, and the frame fitting that ignores margins no real frame
-// has (a compositor's shadow, a frame larger than the screen).
+// The windows' smallest sizes: the rights window never becomes smaller
+// than its controls, the main window, which scrolls, fits a 7-inch display;
+// and the frame fitting that ignores margins no real frame has (a
+// compositor's shadow, a frame larger than the screen).
 #include <QTest>
 
 #include "window_test_support.h"
@@ -23,7 +24,7 @@ void PlaceWindowTest::fittingTakesRealFramesAndIgnoresOthers_data()
     QTest::addColumn<QMargins>("margins");
     QTest::addColumn<bool>("fitted");
 
-    // The rule's rectangle on 1024 x 768 is 870 x 653; the main window needs
+    // The rule's rectangle on 1024 x 768 is 870 x 653; a window that needs
     // 856 x 620 there.
     QTest::newRow("openbox's frame") << QMargins(1, 24, 1, 1) << true;
     QTest::newRow("a thick frame that still leaves room") << QMargins(6, 30, 6, 3) << true;
@@ -47,17 +48,27 @@ void PlaceWindowTest::fittingTakesRealFramesAndIgnoresOthers()
 
 void PlaceWindowTest::neededSizeHoldsEveryControl()
 {
+    // The rights window, placed by hand, needs room for all its controls.
     ScriptedQtServices services;
-    frmOhmette window(services);
-    const QSize needed = NeededSize(window, QSize(870, 653));
-    for (const QWidget *control : window.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+    frmCopyRight rights(services);
+    rights.Load();
+    const QSize needed = NeededSize(rights, QSize(870, 653));
+    for (const QWidget *control : rights.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (!control->isWindow() && !control->isHidden()) {
             QVERIFY2(QRect(QPoint(0, 0), needed).contains(control->geometry()),
                      qPrintable(control->objectName()));
         }
     }
     // On a screen too small for it all, as much as the rule's area allows.
-    QCOMPARE(NeededSize(window, QSize(680, 510)), QSize(680, 510));
+    QCOMPARE(NeededSize(rights, QSize(200, 150)), QSize(200, 150));
+
+    // The main window scrolls: it needs little more than a value box, and
+    // fits the rule's area on a 7-inch display of 800 x 480 under a frame.
+    frmOhmette main(services);
+    const QSize ruleOnSmallScreen = PlacementRect(QRect(0, 0, 800, 480)).size() - QSize(2, 30);
+    const QSize mainNeeds = NeededSize(main, QSize(4000, 4000));
+    QVERIFY(mainNeeds.width() <= ruleOnSmallScreen.width());
+    QVERIFY(mainNeeds.height() <= ruleOnSmallScreen.height());
 }
 
 void PlaceWindowTest::placedWindowsKeepTheirContentAsMinimum()
