@@ -109,6 +109,8 @@ QWidget *LedStringsView::MakeKindBox(KindLabels &labels, const char *prefix)
 void LedStringsView::LayOutControls()
 {
     QFormLayout *inputs = MakeForm();
+    // On a wide window the boxes keep the width their values need.
+    inputs->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     AddInputRow(*inputs, tr("N&umber of LEDs:"), txtLedCount);
     AddInputRow(*inputs, tr("Lowest curren&t (%):"), txtLowestShare);
 

@@ -77,6 +77,8 @@ void WorstCaseView::LayOutControls()
 {
     auto *inputs = new QFormLayout;
     inputs->setLabelAlignment(Qt::AlignLeft);
+    // On a wide window the boxes keep the width their values need.
+    inputs->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     inputs->setVerticalSpacing(4);
     AddInputRow(*inputs, tr("Suppl&y:"), cboSupply);
     AddInputRow(*inputs, tr("Lowest supply (V):"), txtSupplyLow);

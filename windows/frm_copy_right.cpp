@@ -6,6 +6,7 @@
 #include "services/qt_calc_services.h"
 #include "widgets/accessible_widgets.h"
 #include "widgets/screen_reader_tab_stops.h"
+#include "widgets/visible_indicator.h"
 #include "windows/control_design.h"
 #include "windows/design_font.h"
 #include "windows/place_window.h"
@@ -80,6 +81,9 @@ void frmCopyRight::CreateControls()
     Option1 = MakeControl<QRadioButton>(this, "Option1", tr("Contact"), tr("Contact"));
     optCredits = MakeControl<QRadioButton>(this, "optCredits", tr("Credits"), tr("Credits"));
     optCopyRight = MakeControl<QRadioButton>(this, "optCopyRight", tr("Copyright"), tr("Copyright"));
+    for (QRadioButton *option : {Option1, optCredits, optCopyRight}) {
+        KeepIndicatorVisible(*option);
+    }
     cmdexit = MakeControl<QPushButton>(this, "cmdexit", tr("E&xit Program"), tr("Exit Program"));
     cmdexit->setAutoDefault(true); // Enter presses it while it has the focus
     // The notice has no accessible name, so a screen reader reads its text;

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 
@@ -51,6 +53,7 @@ private slots:
     void twoClicksOnTheSignGiveOneWindow();
     void enterRightAfterOpeningEndsTheProgram();
     void closingTheMainWindowFirstKeepsTheProgramAlive();
+    void optionButtonsShowOnADarkPalette();
 };
 
 void FrmCopyRightTest::cleanup()
@@ -189,6 +192,39 @@ void FrmCopyRightTest::closingTheMainWindowFirstKeepsTheProgramAlive()
 
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!rightsOpenAtQuit);
+}
+
+// On a dark palette the option buttons' round indicators stand out from the
+// window, not only their captions.
+void FrmCopyRightTest::optionButtonsShowOnADarkPalette()
+{
+    const QPalette before = QApplication::palette();
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Base, QColor(0x2D, 0x2D, 0x2D));
+    dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+    QApplication::setPalette(dark);
+    ScriptedQtServices services;
+    frmCopyRight rights(services);
+    rights.Load();
+    auto *credits = rights.findChild<QRadioButton *>(QStringLiteral("optCredits"));
+    QStyleOptionButton option;
+    option.initFrom(credits);
+    const QRect indicator =
+        credits->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, credits);
+    const QImage image = credits->grab().toImage();
+    int standingOut = 0;
+    for (int y = indicator.top(); y <= indicator.bottom(); ++y) {
+        for (int x = indicator.left(); x <= indicator.right(); ++x) {
+            standingOut += static_cast<int>(QColor(image.pixel(x, y)).lightness() - 0x35 > 48);
+        }
+    }
+    QApplication::setPalette(before);
+    // The outline's circle: a few dozen pixels at least.
+    QVERIFY2(standingOut >= 20, qPrintable(QString::number(standingOut)));
 }
 
 QTEST_MAIN(FrmCopyRightTest)
