@@ -9,13 +9,9 @@
 #include "widgets/plain_number_box.h"
 #include "widgets/spoken_note.h"
 
-LedStringsView::LedStringsView(QWidget *parent) : QGroupBox(parent)
+LedStringsView::LedStringsView(QWidget *parent) : AdvicePage(tr("LED strings"), parent)
 {
     setObjectName(QStringLiteral("grpLedStrings"));
-    // A page of its own: its tab shows the title, and a screen reader
-    // still hears it as the group's name.
-    setAccessibleName(tr("LED strings"));
-    setFlat(true);
     CreateControls();
     LayOutControls();
     for (PlainNumberBox *box : {txtLedCount, txtLowestShare}) {

@@ -10,17 +10,17 @@
 #include <optional>
 #include <string>
 
-#include <QGroupBox>
 #include <QLabel>
 
 #include "advice/led_strings_text.h"
+#include "pages/advice_page.h"
 #include "pages/worst_case_view.h"
 
 class PlainNumberBox;
 class SpokenNote;
 class StringsPicture;
 
-class LedStringsView : public QGroupBox {
+class LedStringsView : public AdvicePage {
     Q_OBJECT
 public:
     explicit LedStringsView(QWidget *parent = nullptr);

@@ -8,13 +8,9 @@
 
 using ledcalc::ESeries;
 
-StandardPartsPanel::StandardPartsPanel(QWidget *parent) : QGroupBox(parent)
+StandardPartsPanel::StandardPartsPanel(QWidget *parent) : AdvicePage(tr("Standard Parts"), parent)
 {
     setObjectName(QStringLiteral("grpStandardParts"));
-    // A page of its own: its tab shows the title, and a screen reader
-    // still hears it as the group's name.
-    setAccessibleName(tr("Standard Parts"));
-    setFlat(true);
     CreateControls();
     LayOutControls();
     connect(cboSeries, &QComboBox::currentIndexChanged, this, &StandardPartsPanel::Refresh);

@@ -10,16 +10,16 @@
 #include <string>
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 
 #include "advice/parts_report.h"
 #include "advice/standard_parts.h"
+#include "pages/advice_page.h"
 #include "widgets/spoken_combo_box.h"
 
 class ResistorBandsView;
 
-class StandardPartsPanel : public QGroupBox {
+class StandardPartsPanel : public AdvicePage {
     Q_OBJECT
 public:
     // The six value boxes' texts at the moment the results were written.

@@ -19,13 +19,9 @@ constexpr int kAsTyped = 0;
 
 } // namespace
 
-WorstCaseView::WorstCaseView(QWidget *parent) : QGroupBox(parent)
+WorstCaseView::WorstCaseView(QWidget *parent) : AdvicePage(tr("Worst case"), parent)
 {
     setObjectName(QStringLiteral("grpWorstCase"));
-    // A page of its own: its tab shows the title, and a screen reader
-    // still hears it as the group's name.
-    setAccessibleName(tr("Worst case"));
-    setFlat(true);
     CreateControls();
     LayOutControls();
     ConnectEvents();

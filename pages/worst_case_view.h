@@ -9,16 +9,16 @@
 #include <optional>
 #include <string>
 
-#include <QGroupBox>
 #include <QLabel>
 
 #include "advice/standard_parts.h"
 #include "advice/worst_case_text.h"
+#include "pages/advice_page.h"
 
 class PlainNumberBox;
 class SpokenComboBox;
 
-class WorstCaseView : public QGroupBox {
+class WorstCaseView : public AdvicePage {
     Q_OBJECT
 public:
     explicit WorstCaseView(QWidget *parent = nullptr);

@@ -1,0 +1,98 @@
+// Resize benchmark: the main window's relayout and repaint as it is
+// resized, on the strings page with a long plan, at one client size given
+// on the command line. Alternates between that size and one a little
+// smaller, so that every round is a real resize, and prints the median and
+// the slowest tenth of the rounds in milliseconds. Runs on Qt's offscreen
+// platform, which paints into memory as a window's backing store does, and
+// paints the window as it handles the resize, once a round.
+// Usage: resize_relayout WIDTH HEIGHT [ROUNDS]   (bench/resize runs it)
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QTabWidget>
+#include <QTest>
+
+#include "window_test_support.h"
+#include "windows/frm_ohmette.h"
+
+namespace {
+
+double Milliseconds(std::chrono::steady_clock::duration duration)
+{
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+// The strings' worked example with a long plan: typed 12 V, 2 V, 15 mA; a
+// "12 V car", red LEDs, a 20 mA limit; 9999 LEDs, which take two kinds of
+// string.
+void ShowLongPlan(frmOhmette &window, ScriptedQtServices &services)
+{
+    Calculate(window, services, {"12", "2", "0.015"});
+    auto *pages = Control<QTabWidget>(window, "tabAdvice");
+    pages->setCurrentIndex(1);
+    Control<QComboBox>(window, "cboSupply")->setCurrentIndex(3);
+    Control<QComboBox>(window, "cboLed")->setCurrentIndex(2);
+    TypeInto(Control<QAbstractSpinBox>(window, "txtCurrentLimit"), QStringLiteral("20"));
+    pages->setCurrentIndex(2);
+    TypeInto(Control<QAbstractSpinBox>(window, "txtLedCount"), QStringLiteral("9999"));
+}
+
+// Counts the window's paints, so that a round that painted nothing, and so
+// timed too little, is told.
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject * /*watched*/, QEvent *event) override
+    {
+        paints += static_cast<int>(event->type() == QEvent::Paint);
+        return false;
+    }
+    int paints = 0;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: resize_relayout WIDTH HEIGHT [ROUNDS]\n");
+        return 2;
+    }
+    const QSize large(std::atoi(argv[1]), std::atoi(argv[2]));
+    const int rounds = argc > 3 ? std::atoi(argv[3]) : 101;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ScriptedQtServices services;
+    frmOhmette window(services);
+    window.resize(large);
+    window.show();
+    (void)QTest::qWaitForWindowExposed(&window);
+    ShowLongPlan(window, services);
+    QApplication::processEvents();
+
+    const QSize smaller = large - QSize(37, 23);
+    PaintCounter counter;
+    window.installEventFilter(&counter);
+    std::vector<double> times;
+    times.reserve(static_cast<std::size_t>(rounds));
+    for (int round = 0; round < rounds; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        window.resize(round % 2 == 0 ? smaller : large);
+        QApplication::processEvents(); // the resize, the layouts it sets off, the frame
+        times.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+    }
+    if (counter.paints < rounds) {
+        std::fprintf(stderr, "resize_relayout: %d rounds painted only %d times\n", rounds, counter.paints);
+        return 1;
+    }
+    std::ranges::sort(times);
+    std::printf("%d x %d at %.0f %%: median %.2f ms, slowest tenth from %.2f ms (%d rounds)\n", large.width(),
+                large.height(), window.devicePixelRatioF() * 100, times[times.size() / 2],
+                times[times.size() * 9 / 10], rounds);
+    return 0;
+}
