@@ -51,8 +51,10 @@ void frmOhmette::LayOutClientArea()
     auto *window = new QVBoxLayout(this);
     window->setContentsMargins(0, 0, 0, 0);
     window->addWidget(scrClient_);
-    ArrangeClientArea();
+    // Until the window is placed, the size that shows everything with the
+    // pages beside the design.
     resize(sizeHint());
+    ArrangeClientArea();
 }
 
 bool frmOhmette::PagesFitBeside() const

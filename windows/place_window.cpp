@@ -16,8 +16,11 @@ namespace {
 // framed it. Under X11 the frame is unknown until the window is mapped and
 // the manager has reparented it and published its extents, which comes a
 // little after the window shows; so from the first show this looks at the
-// frame for a short while, adjusts once when the frame appears, and then
-// goes, leaving the window to the user. Without a frame it changes nothing.
+// frame for a short while, adjusts once when the frame appears and the
+// window is on the screen, and then goes, leaving the window to the user.
+// (A manager still busy mapping the window may drop a resize asked for
+// before: openbox did, now and then, on a busy machine.) Without a frame it
+// changes nothing.
 class FrameFitter : public QObject {
 public:
     FrameFitter(QWidget &window, const QRect &frame, const QSize &needed)
@@ -58,7 +61,7 @@ private:
     {
         const QWindow *handle = window_.windowHandle();
         const QMargins frame = handle != nullptr ? handle->frameMargins() : QMargins();
-        if (!frame.isNull()) {
+        if (!frame.isNull() && handle->isExposed()) {
             if (const auto fitted = FittedGeometry(frame_, frame, needed_)) {
                 window_.setGeometry(*fitted);
             }
