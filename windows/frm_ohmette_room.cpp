@@ -5,7 +5,6 @@
 // width below. The client area scrolls where the window is smaller still.
 #include <QBoxLayout>
 #include <QResizeEvent>
-#include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
 
@@ -45,6 +44,7 @@ void frmOhmette::LayOutClientArea()
 
     clientLayout_ = new QBoxLayout(QBoxLayout::LeftToRight, scrClient_->widget());
     clientLayout_->setSpacing(0);
+    clientLayout_->setContentsMargins(0, 0, kClientEdge, kClientEdge);
     clientLayout_->addLayout(design);
     clientLayout_->addWidget(pnlPages_, 1);
 
@@ -69,11 +69,9 @@ void frmOhmette::ArrangeClientArea()
 {
     if (PagesFitBeside()) {
         clientLayout_->setDirection(QBoxLayout::LeftToRight);
-        clientLayout_->setContentsMargins(0, 0, kClientEdge, kClientEdge);
         pnlPages_->layout()->setContentsMargins(0, TwipsToPixels(kPartsPanelTop), 0, 0);
     } else {
         clientLayout_->setDirection(QBoxLayout::TopToBottom);
-        clientLayout_->setContentsMargins(0, 0, kClientEdge, kClientEdge);
         pnlPages_->layout()->setContentsMargins(kClientEdge, kClientEdge, 0, 0);
     }
 }
