@@ -9,6 +9,7 @@
 #include <QLabel>
 
 #include "advice/spoken_text.h"
+#include "widgets/figure_label.h"
 
 inline void ShowFigure(QLabel &label, const ledcalc::SpokenFigure &figure)
 {
@@ -31,7 +32,7 @@ inline void ShowFigureOrNone(QLabel &label, const std::string &text)
 // it names its role. Selectable, so that a figure can be copied by hand.
 inline QLabel *MakeFigureLabel(QWidget *parent, const char *name)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new FigureLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
