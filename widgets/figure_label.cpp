@@ -21,8 +21,8 @@ int FigureLabel::heightForWidth(int width) const
     }
     if (measuredText_ != text() || oneLineHeight_ == 0) {
         const QMargins frame = contentsMargins();
-        oneLineWidth_ = fontMetrics().horizontalAdvance(text()) + frame.left() + frame.right() + 2 * margin() +
-                        qMax(indent(), 0) + kSlack;
+        oneLineWidth_ = fontMetrics().horizontalAdvance(text()) + frame.left() + frame.right() +
+                        2 * margin() + qMax(indent(), 0) + kSlack;
         oneLineHeight_ = QLabel::heightForWidth(QWIDGETSIZE_MAX);
         measuredText_ = text();
     }
