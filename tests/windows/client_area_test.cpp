@@ -130,8 +130,8 @@ void ClientAreaTest::pageDownScrollsFromAButton()
     // From Exit Program up to the top, down to the end of the plan, and back.
     auto *exit = Control(window, "cmdExit");
     exit->setFocus(Qt::TabFocusReason);
-    for (const auto [key, end] : {std::pair{Qt::Key_PageUp, 0}, std::pair{Qt::Key_PageDown, bar->maximum()},
-                                  std::pair{Qt::Key_PageUp, 0}}) {
+    for (const auto &[key, end] : {std::pair{Qt::Key_PageUp, 0}, std::pair{Qt::Key_PageDown, bar->maximum()},
+                                   std::pair{Qt::Key_PageUp, 0}}) {
         for (int press = 0; press < 20 && bar->value() != end; ++press) {
             QTest::keyClick(exit, key);
         }
