@@ -12,10 +12,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include <QAbstractSpinBox>
 #include <QApplication>
-#include <QComboBox>
-#include <QTabWidget>
 #include <QTest>
 
 #include "window_test_support.h"
@@ -26,21 +23,6 @@ namespace {
 double Milliseconds(std::chrono::steady_clock::duration duration)
 {
     return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-// The strings' worked example with a long plan: typed 12 V, 2 V, 15 mA; a
-// "12 V car", red LEDs, a 20 mA limit; 9999 LEDs, which take two kinds of
-// string.
-void ShowLongPlan(frmOhmette &window, ScriptedQtServices &services)
-{
-    Calculate(window, services, {"12", "2", "0.015"});
-    auto *pages = Control<QTabWidget>(window, "tabAdvice");
-    pages->setCurrentIndex(1);
-    Control<QComboBox>(window, "cboSupply")->setCurrentIndex(3);
-    Control<QComboBox>(window, "cboLed")->setCurrentIndex(2);
-    TypeInto(Control<QAbstractSpinBox>(window, "txtCurrentLimit"), QStringLiteral("20"));
-    pages->setCurrentIndex(2);
-    TypeInto(Control<QAbstractSpinBox>(window, "txtLedCount"), QStringLiteral("9999"));
 }
 
 // Counts the window's paints, so that a round that painted nothing, and so
@@ -72,7 +54,7 @@ int main(int argc, char **argv)
     window.resize(large);
     window.show();
     (void)QTest::qWaitForWindowExposed(&window);
-    ShowLongPlan(window, services);
+    ShowLongStringsPlan(window, services);
     QApplication::processEvents();
 
     const QSize smaller = large - QSize(37, 23);

@@ -93,7 +93,7 @@ private:
 
     // The whole client area scrolls where the window is smaller than it;
     // the designed controls keep their places on a panel of the designed
-    // size, and the pages take the room to its right.
+    // size, and the pages take the room beside it or below it.
     ClientScrollArea *scrClient_ = nullptr;
     QWidget *pnlDesign_ = nullptr;
     QWidget *pnlPages_ = nullptr;

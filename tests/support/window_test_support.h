@@ -7,6 +7,8 @@
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QComboBox>
+#include <QTabWidget>
 #include <QTest>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -74,6 +76,22 @@ inline void TypeInto(QAbstractSpinBox *box, const QString &text)
     box->setFocus();
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(box, text);
+}
+
+// The strings' worked example with a long plan, which takes two kinds of
+// string: typed 12 V, 2 V, 15 mA; a "12 V car", red LEDs and a 20 mA limit
+// on the worst-case page; 9999 LEDs on the strings page, which is left
+// shown.
+inline void ShowLongStringsPlan(const QWidget &window, ScriptedQtServices &services)
+{
+    Calculate(window, services, {"12", "2", "0.015"});
+    auto *pages = Control<QTabWidget>(window, "tabAdvice");
+    pages->setCurrentIndex(1);
+    Control<QComboBox>(window, "cboSupply")->setCurrentIndex(3);
+    Control<QComboBox>(window, "cboLed")->setCurrentIndex(2);
+    TypeInto(Control<QAbstractSpinBox>(window, "txtCurrentLimit"), QStringLiteral("20"));
+    pages->setCurrentIndex(2);
+    TypeInto(Control<QAbstractSpinBox>(window, "txtLedCount"), QStringLiteral("9999"));
 }
 
 // Runs an action that should end the program, which the fake marks by

@@ -39,20 +39,6 @@ QWidget *FocusedControl()
     return focus;
 }
 
-// The window with the strings' worked example and a long plan: typed 12 V,
-// 2 V, 15 mA; a "12 V car", red LEDs, a 20 mA limit; 9999 LEDs.
-void ShowLongPlan(frmOhmette &window, ScriptedQtServices &services)
-{
-    Calculate(window, services, {"12", "2", "0.015"});
-    auto *pages = Control<QTabWidget>(window, "tabAdvice");
-    pages->setCurrentIndex(1);
-    Control<QComboBox>(window, "cboSupply")->setCurrentIndex(3);
-    Control<QComboBox>(window, "cboLed")->setCurrentIndex(2);
-    TypeInto(Control<QAbstractSpinBox>(window, "txtCurrentLimit"), QStringLiteral("20"));
-    pages->setCurrentIndex(2);
-    TypeInto(Control<QAbstractSpinBox>(window, "txtLedCount"), QStringLiteral("9999"));
-}
-
 } // namespace
 
 class ClientAreaTest : public QObject {
@@ -84,7 +70,7 @@ void ClientAreaTest::everyFocusLiesWhollyInView()
     window.resize(client);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    ShowLongPlan(window, services);
+    ShowLongStringsPlan(window, services);
     QCOMPARE(window.size(), client);
     auto *scroll = Control<QScrollArea>(window, "scrClient");
     auto *pages = Control<QTabWidget>(window, "tabAdvice");
@@ -124,7 +110,7 @@ void ClientAreaTest::pageDownScrollsFromAButton()
     window.resize(RuleClient(800, 480));
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    ShowLongPlan(window, services);
+    ShowLongStringsPlan(window, services);
     QScrollBar *bar = Control<QScrollArea>(window, "scrClient")->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
     // From Exit Program up to the top, down to the end of the plan, and back.
@@ -144,7 +130,7 @@ void ClientAreaTest::pagesTakeTheRoomTheWindowHas()
     ScriptedQtServices services;
     frmOhmette window(services);
     window.show();
-    ShowLongPlan(window, services);
+    ShowLongStringsPlan(window, services);
     auto *pages = Control<QTabWidget>(window, "tabAdvice");
     auto *design = Control(window, "pnlDesign");
     auto *scroll = Control<QScrollArea>(window, "scrClient");
