@@ -150,6 +150,12 @@ StringsReport ReportStrings(const StringsQuestion &question)
     if (!report.problem.empty()) {
         return report;
     }
+    // A plan for a supply or LED the ranges do not hold would mix figures
+    // at the typed values with corners that exclude them.
+    report.mismatch = MismatchText(question.supplyVolts, question.ledVolts, question.worst.spread);
+    if (!report.mismatch.empty()) {
+        return report;
+    }
     const StringsPlan plan = PlanStrings(question);
     if (plan.strings.empty()) {
         report.problem = "Not even one LED can be lit. " + WhyNotLonger(question, plan) + ".";
@@ -173,6 +179,7 @@ StringsReport ReportStrings(const StringsQuestion &question)
     }
     report.resistorPower = WattsText(resistorWatts);
     report.efficiency = SignificantText(plan.efficiency * 100) + " %";
+    report.chart = StringsChart(question, plan);
     return report;
 }
 
@@ -181,8 +188,8 @@ std::string StringsSummary(const StringsQuestion &question, const StringsReport 
     std::string text = "LED strings\n";
     text += "LEDs: " + std::to_string(question.ledCount) + "\n";
     text += "Lowest current: " + ShareText(question.lowestShare) + " of " + AmpsText(question.amps) + "\n";
-    if (!report.problem.empty()) {
-        return text + report.problem + "\n";
+    if (!report.problem.empty() || !report.mismatch.empty()) {
+        return text + report.problem + report.mismatch + "\n";
     }
     text += "Arrangement: " + report.arrangement + "\n";
     for (const StringKindReport &kind : report.kinds) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "advice/current_chart.h"
 #include "advice/led_strings.h"
 
 namespace ledcalc {
@@ -28,6 +29,7 @@ struct StringKindReport {
 };
 
 struct StringsReport {
+    std::string mismatch;    // a typed voltage outside its range on the worst-case page; all else empty then
     std::string problem;     // set where no plan is possible; all else empty then
     std::string arrangement; // "5 strings of 2 LEDs, each with its own 680 Ω resistor (5 resistors)"
     std::vector<StringKindReport> kinds;
@@ -38,6 +40,7 @@ struct StringsReport {
     std::string resistorPower;
     std::string efficiency;         // "33.3 %"
     std::string pictureDescription; // the strings, one sentence each
+    CurrentChart chart;             // a band for each kind of string
 };
 
 // Why LEDs in parallel get no shared resistor, in one line.

@@ -114,7 +114,7 @@ std::string ResultsSummary(const ResultsSummaryInput &input)
     text += "LED voltage: " + input.ledVolts + " V\n";
     text += "LED current: " + input.currentAmps + " A\n";
     text += "Voltage drop: " + input.dropVolts + " V\n";
-    text += "Resistance: " + input.ohms + " ohms\n";
+    text += "Resistance: " + input.ohms + " \u03A9\n";
     text += "Resistor wattage: " + input.watts + " W\n";
     const PartAdvice &advice = input.advice;
     if (!advice.atOrAbove) {
@@ -126,6 +126,11 @@ std::string ResultsSummary(const ResultsSummaryInput &input)
     if (advice.currentRange) {
         text += "Current over tolerance: " + CurrentRangeText(*advice.currentRange, input.series) + "\n";
     }
+    if (advice.below) {
+        text +=
+            "Next below: " + OhmsText(advice.below->ohms) + ", giving " + AmpsText(advice.below->amps) + "\n";
+    }
+    text += "Colours: " + BandsText(ColourBands(part.ohms, input.series)) + "\n";
     text += "SMD code: " + SmdText(part.ohms, input.series) + "\n";
     text += advice.rating ? "Power rating: " + RatingText(*advice.rating) + " (2x margin)\n"
                           : std::string("Power rating: no single common resistor fits\n");

@@ -87,6 +87,15 @@ std::string ShiftedText(double value, int shift)
     return value < 0 ? "-" + shown : shown;
 }
 
+// The value with a fixed number of decimals, trailing zeros kept.
+std::string FixedText(double value, int decimals)
+{
+    std::array<char, 400> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, decimals);
+    return {buffer.data(), result.ptr};
+}
+
 } // namespace
 
 const UnitLadder kAmpsLadder{kAmpsUnits, 3, 2};
@@ -121,17 +130,46 @@ std::string UnitText(double value, const UnitLadder &ladder)
 
 std::string UnitRangeText(double low, double high, const UnitLadder &ladder)
 {
-    if (!std::isfinite(low) || !std::isfinite(high)) {
+    const RangeTexts parts = UnitRangeParts(low, high, ladder);
+    if (parts.unit.empty()) {
         return "-";
+    }
+    if (low == high) {
+        return parts.high + " " + parts.unit;
+    }
+    return parts.low + "-" + parts.high + " " + parts.unit;
+}
+
+RangeTexts UnitRangeParts(double low, double high, const UnitLadder &ladder)
+{
+    if (!std::isfinite(low) || !std::isfinite(high)) {
+        return {"-", "-", ""};
     }
     const int place = PlaceFor(std::abs(high), ladder);
     const int shift = -3 * (place - ladder.base);
-    std::string highText =
-        ShiftedText(high, shift) + " " + std::string(ladder.units[static_cast<std::size_t>(place)]);
-    if (low == high) {
-        return highText;
+    std::string unit(ladder.units[static_cast<std::size_t>(place)]);
+    const int highExponent = high == 0 ? 0 : RoundedExponent(std::abs(high)) + shift;
+    if (low == high || highExponent >= kDigits) { // one figure, or past the ladder's top
+        return {ShiftedText(low, shift), ShiftedText(high, shift), unit};
     }
-    return ShiftedText(low, shift) + "-" + highText;
+    // Both ends with the decimals of the high end's three digits ("17.0-20.8
+    // mA"), more where a low end above zero would otherwise show as 0.
+    int decimals = high == 0 ? 0 : std::max(0, kDigits - 1 - highExponent);
+    const double scale = std::pow(10.0, shift);
+    constexpr int kMostDecimals = 12;
+    while (low != 0 && decimals < kMostDecimals &&
+           FixedText(low * scale, decimals).find_first_of("123456789") == std::string::npos) {
+        ++decimals;
+    }
+    // The high end keeps its digits as a figure of its own shows them.
+    std::string highText = ShiftedText(high, shift);
+    const std::size_t point = highText.find('.');
+    const int shown = point == std::string::npos ? 0 : static_cast<int>(highText.size() - point - 1);
+    if (shown < decimals) {
+        highText += (point == std::string::npos ? "." : "") +
+                    std::string(static_cast<std::size_t>(decimals - shown), '0');
+    }
+    return {FixedText(low * scale, decimals), highText, unit};
 }
 
 } // namespace ledcalc

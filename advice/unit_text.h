@@ -36,7 +36,16 @@ std::string InputText(double value);
 // "13.2 mA", "4.7 kΩ"; "-" for a value that is not a number or infinite.
 std::string UnitText(double value, const UnitLadder &ladder);
 
-// "14.6-14.9 mA": both ends in the unit that suits the high end.
+// "14.6-14.9 mA", "17.0-20.8 mA": both ends in the unit that suits the high
+// end, with as many decimals as the high end's three digits have.
 std::string UnitRangeText(double low, double high, const UnitLadder &ladder);
+
+// The same range's two numbers and its unit, apart: {"17.0", "20.8", "mA"}.
+struct RangeTexts {
+    std::string low;
+    std::string high;
+    std::string unit;
+};
+RangeTexts UnitRangeParts(double low, double high, const UnitLadder &ladder);
 
 } // namespace ledcalc

@@ -13,24 +13,40 @@ namespace ledcalc {
 // What the user asks about the recommended part.
 struct WorstCaseQuestion {
     DesignSpread spread;
-    double limitAmps = 0; // the LED's maximum continuous current
+    double limitAmps = 0; // the LED's maximum continuous current; 0: none typed
     double ambientCelsius = 25;
+    // The calculation the part was chosen for: the typed source and LED
+    // voltages, which must lie within the ranges, and the wanted current.
+    struct Typed {
+        double supplyVolts = 0;
+        double ledVolts = 0;
+        double amps = 0;
+        bool operator==(const Typed &) const = default;
+    };
+    std::optional<Typed> typed;
     bool operator==(const WorstCaseQuestion &) const = default;
 };
 
 struct WorstCaseReport {
+    std::string mismatch;      // a typed voltage outside its range; all else empty then
     std::string problem;       // set where the inputs give no figures; all else empty then
+    std::string checking;      // "Checking 470 Ω (E12, ±10 %), the part recommended under Standard Parts"
     std::string currentRange;  // "10.5-17.4 mA"
     std::string mayNotLight;   // a warning where the low corner leaves no drop; empty otherwise
     std::string resistorVolts; // "up to 3.45 V"
     std::string resistorWatts; // "up to 60.1 mW"
-    std::string verdict;       // within the limit, or the safe value
+    std::string verdict;       // within the limit, or the safe value; without one, against the wanted current
     std::string rating;        // "1/8 W (2x margin at 25 °C)"
     std::string chip;          // "0805 (1/8 W, 150 V)"
 };
 
 // A choice of range for a list: "USB port (4.75-5.25 V)", "Red (1.8-2.2 V)".
 std::string RangeChoiceText(std::string_view name, double lowVolts, double highVolts);
+
+// Where a typed voltage lies outside its chosen range: what was typed, the
+// range and what to do, in one line; empty where both lie within. The LED
+// voltage and range are one LED's.
+std::string MismatchText(double typedSupplyVolts, double typedLedVolts, const DesignSpread &spread);
 
 // The report for the recommended part, none before there is one.
 WorstCaseReport ReportWorstCase(std::optional<double> standardOhms, ESeries series,

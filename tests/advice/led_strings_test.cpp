@@ -65,7 +65,7 @@ TEST(PlanStrings, WorkedExampleOnACar)
     EXPECT_EQ(kind.bands, "blue, grey, brown, silver");
     EXPECT_EQ(kind.smdCode, "681");
     EXPECT_EQ(kind.current, "11.8 mA");
-    EXPECT_EQ(kind.currentRange, "8.82-17.6 mA");
+    EXPECT_EQ(kind.currentRange, "8.8-17.6 mA");
     EXPECT_EQ(kind.resistorVolts, "up to 10.8 V");
     EXPECT_EQ(kind.resistorWatts, "up to 191 mW");
     EXPECT_EQ(kind.rating, "1/2 W (2x margin at 25 \u00B0C)");
@@ -108,6 +108,7 @@ TEST(PlanStrings, EachRefusalOfOneLedLeavesNoPlan)
     std::vector<Case> cases;
     StringsQuestion question = TypedQuestion();
     question.supplyVolts = 1.9;
+    question.worst.spread.supplyLowVolts = question.worst.spread.supplyHighVolts = 1.9;
     cases.push_back(
         {"no drop", question, StringRefusal::NoDrop,
          "Not even one LED can be lit. 1 in a string: 1 \u00D7 2 V leave nothing for the resistor "

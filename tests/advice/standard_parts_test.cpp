@@ -104,10 +104,10 @@ TEST(AdviseParts, GivesTheCurrentOverThePartsTolerance)
         ESeries series;
         const char *range;
     } cases[] = {
-        {ESeries::E96, "14.6-14.9 mA (\u00B11 %)"}, // 196 ohms
-        {ESeries::E48, "14.5-15.1 mA (\u00B12 %)"}, // 196 ohms
-        {ESeries::E24, "13.8-15.3 mA (\u00B15 %)"}, // 200 ohms
-        {ESeries::E12, "12-14.6 mA (\u00B110 %)"},  // 220 ohms
+        {ESeries::E96, "14.6-14.9 mA (\u00B11 %)"},  // 196 ohms
+        {ESeries::E48, "14.5-15.1 mA (\u00B12 %)"},  // 196 ohms
+        {ESeries::E24, "13.8-15.3 mA (\u00B15 %)"},  // 200 ohms
+        {ESeries::E12, "12.0-14.6 mA (\u00B110 %)"}, // 220 ohms
     };
     for (const auto &c : cases) {
         const PartAdvice advice = AdviseParts(2.9, 0.015, c.series);
@@ -251,10 +251,12 @@ TEST(PartsText, SummaryListsInputsResultsAndThePart)
                                      "LED voltage: 2.1 V\n"
                                      "LED current: 0.015 A\n"
                                      "Voltage drop: 2.9 V\n"
-                                     "Resistance: 193 ohms\n"
+                                     "Resistance: 193 \u03A9\n"
                                      "Resistor wattage: 0.0435 W\n"
                                      "Standard part (E12, \u00B110 %): 220 \u03A9, giving 13.2 mA\n"
-                                     "Current over tolerance: 12-14.6 mA (\u00B110 %)\n"
+                                     "Current over tolerance: 12.0-14.6 mA (\u00B110 %)\n"
+                                     "Next below: 180 \u03A9, giving 16.1 mA\n"
+                                     "Colours: red, red, brown, silver\n"
                                      "SMD code: 221\n"
                                      "Power rating: 1/8 W (2x margin)\n");
     input.series = ESeries::E96;
@@ -264,6 +266,8 @@ TEST(PartsText, SummaryListsInputsResultsAndThePart)
     EXPECT_EQ(ResultsSummary(input).substr(ResultsSummary(input).find("Standard part")),
               "Standard part (E96, \u00B11 %): 196 \u03A9, giving 14.8 mA\n"
               "Current over tolerance: 14.6-14.9 mA (\u00B11 %)\n"
+              "Next below: 191 \u03A9, giving 15.2 mA\n"
+              "Colours: brown, white, blue, black, brown\n"
               "SMD code: 1960, EIA-96: 29A\n"
               "Power rating: 1/8 W (2x margin)\n"
               "Power: resistor 0.0429 W, LED 0.0311 W, total 0.074 W\n"

@@ -35,7 +35,7 @@ TEST(WorstCase, WorkedExampleWithTheRecommendedPart)
     question.limitAmps = 0.015;
     EXPECT_EQ(SafeStandardOhms(ESeries::E12, kUsbRed, 0.015), 270);
     report = ReportWorstCase(220, ESeries::E12, question);
-    EXPECT_EQ(report.verdict, "over the 15 mA limit; use 270 \u03A9, giving 8.59-14.2 mA");
+    EXPECT_EQ(report.verdict, "over the 15 mA limit; use 270 \u03A9, giving 8.6-14.2 mA");
 }
 
 // Each input moved alone moves the figures it enters, the right way.
@@ -168,7 +168,7 @@ TEST(WorstCaseReport, PlainMessageInsteadOfFigures)
     const std::pair<WorstCaseQuestion, const char *> cases[] = {
         {{{5.25, 4.75, 1.8, 2.2, 0}, 0.02, 25}, "The lowest supply voltage is above the highest."},
         {{{4.75, 5.25, 2.2, 1.8, 0}, 0.02, 25}, "The lowest LED voltage is above the highest."},
-        {{kUsbRed, 0, 25}, "The current limit must be above 0."},
+        {{kUsbRed, -0.001, 25}, "The current limit must not be below 0."},
         {{{nan, 5.25, 1.8, 2.2, 0}, 0.02, 25}, "Every input must be a number."},
     };
     for (const auto &[question, message] : cases) {
@@ -178,6 +178,51 @@ TEST(WorstCaseReport, PlainMessageInsteadOfFigures)
     }
     EXPECT_EQ(ReportWorstCase(std::nullopt, ESeries::E12, {kUsbRed, 0.02, 25}).problem,
               "No recommended part yet: calculate a resistance first.");
+}
+
+// Without a limit no part is over one: the range is set against the wanted
+// current, each end on its own side of it, or both on one.
+TEST(WorstCaseReport, WithoutALimitTheRangeIsSetAgainstTheWantedCurrent)
+{
+    const struct {
+        double wantedAmps;
+        const char *verdict;
+    } cases[] = {
+        {0.015, "10.5-17.4 mA, from 30 % under to 16 % over the wanted 15 mA; 220 \u03A9 (E12) holds"},
+        {0.020, "10.5-17.4 mA, from 47 % to 13 % under the wanted 20 mA; 220 \u03A9 (E12) holds"},
+        {0.010, "10.5-17.4 mA, from 5 % to 74 % over the wanted 10 mA; 220 \u03A9 (E12) holds"},
+    };
+    for (const auto &c : cases) {
+        const WorstCaseQuestion question{kUsbRed, 0, 25, WorstCaseQuestion::Typed{5, 2.1, c.wantedAmps}};
+        const WorstCaseReport report = ReportWorstCase(220, ESeries::E12, question);
+        EXPECT_EQ(report.verdict, c.verdict);
+        EXPECT_EQ(report.checking,
+                  "Checking 220 \u03A9 (E12, \u00B110 %), the part recommended under Standard Parts");
+        EXPECT_NE(WorstCaseSummary(question, report).find("Current limit: none\n"), std::string::npos);
+    }
+}
+
+// A typed voltage the chosen range does not hold is named, and no figure
+// mixes the two.
+TEST(WorstCaseReport, ATypedValueOutsideItsRangeIsNamedNotMixed)
+{
+    const DesignSpread car{11, 14.4, 1.8, 2.2, 0};
+    WorstCaseQuestion question{car, 0, 25, WorstCaseQuestion::Typed{5, 2.1, 0.015}};
+    WorstCaseReport report = ReportWorstCase(220, ESeries::E12, question);
+    EXPECT_EQ(report.mismatch,
+              "The typed source voltage, 5 V, lies outside the supply range 11-14.4 V: type it "
+              "again within the range, or choose \"As typed\" under Worst case.");
+    EXPECT_TRUE(report.checking.empty() && report.currentRange.empty() && report.verdict.empty());
+    question.typed = WorstCaseQuestion::Typed{12, 3.2, 0.015};
+    EXPECT_EQ(
+        ReportWorstCase(220, ESeries::E12, question).mismatch,
+        "The typed LED voltage, 3.2 V, outside the LED range 1.8-2.2 V: type it again within the range, or "
+        "choose \"As typed\" under Worst case.");
+    // The ends of a range hold, as the boxes write them.
+    question.typed = WorstCaseQuestion::Typed{14.4, 1.8, 0.015};
+    EXPECT_TRUE(ReportWorstCase(220, ESeries::E12, question).mismatch.empty());
+    question.typed = WorstCaseQuestion::Typed{11.0000002, 2.2, 0.015};
+    EXPECT_TRUE(ReportWorstCase(220, ESeries::E12, question).mismatch.empty());
 }
 
 TEST(WorstCaseReport, NoNanOrInfForAnyPresetSeriesOrTemperature)
@@ -210,12 +255,13 @@ TEST(WorstCaseReport, DeratedRatingAndDarkCornerInTheSummary)
                        "Other drop: 0 V\n"
                        "Current limit: 30 mA\n"
                        "Ambient: 112.5 \u00B0C\n"
-                       "LED current: 0-33.1 mA\n"
+                       "Checking 47 \u03A9 (E12, \u00B110 %), the part recommended under Standard Parts\n"
+                       "LED current: 0.0-33.1 mA\n"
                        "May not light: at the lowest supply and highest LED voltage nothing is left for the "
                        "resistor.\n"
                        "Resistor voltage: up to 1.4 V\n"
                        "Resistor power: up to 46.3 mW\n"
-                       "Verdict: over the 30 mA limit; use 56 \u03A9, giving 0-27.8 mA\n"
+                       "Verdict: over the 30 mA limit; use 56 \u03A9, giving 0.0-27.8 mA\n"
                        "Power rating: 1/4 W (2x margin, derated to 50 % at 112.5 \u00B0C)\n"
                        "Chip size: 1206 (1/4 W, 200 V)\n");
 }

@@ -1,0 +1,297 @@
+// The chart's content. The axes reach a little beyond what they show and
+// end on round ticks; the bands are computed at the same supply voltages as
+// the worst case itself, so that their ends are the report's figures.
+#include "advice/current_chart.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "advice/parts_text.h"
+#include "advice/unit_text.h"
+
+namespace ledcalc {
+namespace {
+
+// How far the supply axis reaches beyond the chosen range on each side: a
+// share of the range, and at least a share of its top or a tenth of a volt.
+constexpr double kRangeShareBeyond = 0.15;
+constexpr double kTopShareBeyond = 0.05;
+constexpr double kLeastVoltsBeyond = 0.1;
+// Room above the highest current, so that the top line is not on the frame.
+constexpr double kHeadroom = 1.08;
+constexpr int kTargetTicks = 5;
+
+// 1, 2 or 5 times a power of ten, about a fifth of the span.
+double RoundStep(double span)
+{
+    const double raw = span / kTargetTicks;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    const double scaled = raw / power;
+    const double nice = scaled <= 1 ? 1 : scaled <= 2 ? 2 : scaled <= 5 ? 5 : 10;
+    return nice * power;
+}
+
+std::string TickText(double value, int decimals)
+{
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, decimals);
+    std::string text(buffer.data(), result.ptr);
+    return text == "-0" ? "0" : text;
+}
+
+// An axis over low-high (in the axis's quantity) written in units of
+// 1/scale, widened to whole round steps; empty where it cannot be.
+std::optional<ChartAxis> RoundAxis(double low, double high, double scale, std::string title)
+{
+    double from = low * scale;
+    double to = high * scale;
+    if (!std::isfinite(from) || !std::isfinite(to) || !(to > from)) {
+        return std::nullopt;
+    }
+    const double step = RoundStep(to - from);
+    const double first = std::floor(from / step + 1e-9);
+    const double last = std::ceil(to / step - 1e-9);
+    if (!std::isfinite(step) || !(step > 0) || last - first > 4 * kTargetTicks) {
+        return std::nullopt;
+    }
+    const int decimals = std::max(0, -static_cast<int>(std::floor(std::log10(step) + 1e-9)));
+    ChartAxis axis;
+    axis.title = std::move(title);
+    axis.from = first * step / scale;
+    axis.to = last * step / scale;
+    for (double k = first; k <= last; ++k) {
+        axis.ticks.push_back({k * step / scale, TickText(k * step, decimals)});
+    }
+    return axis;
+}
+
+std::optional<ChartAxis> VoltsAxis(double lowVolts, double highVolts)
+{
+    const double beyond = std::max(
+        {kRangeShareBeyond * (highVolts - lowVolts), kTopShareBeyond * highVolts, kLeastVoltsBeyond});
+    return RoundAxis(std::max(0.0, lowVolts - beyond), highVolts + beyond, 1, "Supply voltage (V)");
+}
+
+// The current axis from 0 up, in the unit that shows its top from 1 to
+// under 1000.
+std::optional<ChartAxis> AmpsAxis(double topAmps)
+{
+    double scale = 1e9;
+    std::string unit = "nA";
+    for (const auto &[unitScale, name] : {std::pair{1.0, "A"}, {1e3, "mA"}, {1e6, "\u00B5A"}}) {
+        if (topAmps * unitScale >= 1) {
+            scale = unitScale;
+            unit = name;
+            break;
+        }
+    }
+    return RoundAxis(0, topAmps > 0 ? topAmps * kHeadroom : 1 / scale, scale, "LED current (" + unit + ")");
+}
+
+// The current at a corner: what the supply leaves across the resistor, over it.
+double CornerAmps(double supplyVolts, double ledVolts, double otherDropVolts, double ohms)
+{
+    const double drop = supplyVolts - ledVolts - otherDropVolts;
+    return drop > 0 ? drop / ohms : 0;
+}
+
+ChartBand BandOf(std::string name, double standardOhms, ESeries series, const DesignSpread &spread,
+                 const ChartAxis &volts)
+{
+    const double tolerance = Tolerance(series);
+    std::vector<double> at{volts.from,
+                           spread.supplyLowVolts,
+                           spread.supplyHighVolts,
+                           volts.to,
+                           spread.ledHighVolts + spread.otherDropVolts,
+                           spread.ledLowVolts + spread.otherDropVolts};
+    std::erase_if(at, [&volts](double v) { return !(v >= volts.from && v <= volts.to); });
+    std::sort(at.begin(), at.end());
+    at.erase(std::unique(at.begin(), at.end()), at.end());
+    ChartBand band;
+    band.name = std::move(name);
+    for (const double v : at) {
+        // As the worst case computes its corners, to the last bit.
+        band.slowest.push_back(
+            {v, CornerAmps(v, spread.ledHighVolts, spread.otherDropVolts, standardOhms * (1 + tolerance))});
+        band.fastest.push_back(
+            {v, CornerAmps(v, spread.ledLowVolts, spread.otherDropVolts, standardOhms * (1 - tolerance))});
+    }
+    return band;
+}
+
+// The current of a corner at a supply voltage, between its points.
+double AmpsAt(const std::vector<ChartPoint> &points, double volts)
+{
+    if (points.empty()) {
+        return 0;
+    }
+    const auto after = std::lower_bound(points.begin(), points.end(), volts,
+                                        [](const ChartPoint &point, double v) { return point.volts < v; });
+    if (after == points.begin()) {
+        return points.front().amps;
+    }
+    if (after == points.end()) {
+        return points.back().amps;
+    }
+    const ChartPoint &left = *std::prev(after);
+    const ChartPoint &right = *after;
+    const double share = (volts - left.volts) / (right.volts - left.volts);
+    return left.amps + share * (right.amps - left.amps);
+}
+
+std::string VoltsRange(double lowVolts, double highVolts)
+{
+    return lowVolts == highVolts ? InputText(lowVolts) + " V"
+                                 : InputText(lowVolts) + "-" + InputText(highVolts) + " V";
+}
+
+// "470 Ω (E12): from 17.0 mA at 11 V to 20.8 mA at 14.4 V".
+std::string BandInWords(const ChartBand &band, double lowVolts, double highVolts)
+{
+    const double low = AmpsAt(band.slowest, lowVolts);
+    const double high = AmpsAt(band.fastest, highVolts);
+    const RangeTexts texts = UnitRangeParts(low, high, kAmpsLadder);
+    std::string text = band.name + (band.proposed ? ", proposed instead: " : ": ");
+    if (lowVolts == highVolts) {
+        return text + UnitRangeText(low, high, kAmpsLadder) + " at " + VoltsRange(lowVolts, highVolts);
+    }
+    return text + "from " + texts.low + " " + texts.unit + " at " + InputText(lowVolts) + " V to " +
+           texts.high + " " + texts.unit + " at " + InputText(highVolts) + " V";
+}
+
+void AddLines(CurrentChart &chart, double wantedAmps, double limitAmps, double lowestShare)
+{
+    if (wantedAmps > 0) {
+        chart.lines.push_back({ChartLineKind::Wanted, wantedAmps, "wanted " + AmpsText(wantedAmps)});
+    }
+    if (limitAmps > 0) {
+        chart.lines.push_back({ChartLineKind::Limit, limitAmps, "limit " + AmpsText(limitAmps)});
+    }
+    if (wantedAmps > 0 && lowestShare > 0) {
+        const double lowest = lowestShare * wantedAmps;
+        chart.lines.push_back(
+            {ChartLineKind::LowestAcceptable, lowest, "lowest acceptable " + AmpsText(lowest)});
+    }
+}
+
+// The current axis and the words, once the bands and lines are in.
+CurrentChart Finish(CurrentChart chart)
+{
+    double top = 0;
+    for (const ChartBand &band : chart.bands) {
+        for (const ChartPoint &point : band.fastest) {
+            top = std::max(top, point.amps);
+        }
+    }
+    for (const ChartLine &line : chart.lines) {
+        top = std::max(top, line.amps);
+    }
+    const std::optional<ChartAxis> amps = AmpsAxis(top);
+    if (!amps) {
+        return {};
+    }
+    chart.amps = *amps;
+    chart.description =
+        "LED current over a supply of " + VoltsRange(chart.rangeLowVolts, chart.rangeHighVolts) + ". ";
+    for (const ChartBand &band : chart.bands) {
+        chart.description += BandInWords(band, chart.rangeLowVolts, chart.rangeHighVolts) + ". ";
+    }
+    std::string lines;
+    for (const ChartLine &line : chart.lines) {
+        lines += (lines.empty() ? "Lines: " : ", ") + line.label;
+    }
+    chart.description += lines.empty() ? std::string() : lines + ".";
+    if (!chart.description.empty() && chart.description.back() == ' ') {
+        chart.description.pop_back();
+    }
+    return chart;
+}
+
+// A chart over the spread's supply range, its bands still to come.
+std::optional<CurrentChart> Start(const DesignSpread &spread)
+{
+    const std::optional<ChartAxis> volts = VoltsAxis(spread.supplyLowVolts, spread.supplyHighVolts);
+    if (!volts) {
+        return std::nullopt;
+    }
+    CurrentChart chart;
+    chart.volts = *volts;
+    chart.rangeLowVolts = spread.supplyLowVolts;
+    chart.rangeHighVolts = spread.supplyHighVolts;
+    return chart;
+}
+
+std::string PartName(double ohms, ESeries series)
+{
+    return OhmsText(ohms) + " (" + SeriesName(series) + ")";
+}
+
+} // namespace
+
+CurrentChart WorstCaseChart(std::optional<double> standardOhms, ESeries series,
+                            const WorstCaseQuestion &question, double lowestShare)
+{
+    if (!standardOhms || ReportWorstCase(standardOhms, series, question).currentRange.empty() ||
+        !std::isfinite(lowestShare)) {
+        return {};
+    }
+    std::optional<CurrentChart> chart = Start(question.spread);
+    if (!chart) {
+        return {};
+    }
+    chart->bands.push_back(
+        BandOf(PartName(*standardOhms, series), *standardOhms, series, question.spread, chart->volts));
+    const double limit = question.limitAmps;
+    if (limit > 0 &&
+        WorstCaseWith(*standardOhms, series, question.spread).highAmps > limit * (1 + kBinaryNoise)) {
+        if (const std::optional<double> safe = SafeStandardOhms(series, question.spread, limit)) {
+            chart->bands.push_back(
+                BandOf(PartName(*safe, series), *safe, series, question.spread, chart->volts));
+            chart->bands.back().proposed = true;
+        }
+    }
+    AddLines(*chart, question.typed ? question.typed->amps : 0, limit, lowestShare);
+    return Finish(*chart);
+}
+
+CurrentChart StringsChart(const StringsQuestion &question, const StringsPlan &plan)
+{
+    if (plan.strings.empty() || !CanPlan(question)) {
+        return {};
+    }
+    const DesignSpread &typed = question.worst.spread;
+    std::optional<CurrentChart> chart = Start(typed);
+    if (!chart) {
+        return {};
+    }
+    for (const LedString &string : plan.strings) {
+        const DesignSpread spread{typed.supplyLowVolts, typed.supplyHighVolts,
+                                  string.leds * typed.ledLowVolts, string.leds * typed.ledHighVolts,
+                                  typed.otherDropVolts};
+        const std::string name =
+            std::to_string(string.count) + (string.count == 1 ? " string of " : " strings of ") +
+            std::to_string(string.leds) + (string.leds == 1 ? " LED, " : " LEDs, ") + OhmsText(string.ohms);
+        chart->bands.push_back(BandOf(name, string.ohms, question.series, spread, chart->volts));
+    }
+    AddLines(*chart, question.amps, question.worst.limitAmps, question.lowestShare);
+    return Finish(*chart);
+}
+
+std::string CurrentsAt(const CurrentChart &chart, double volts)
+{
+    if (chart.bands.empty()) {
+        return {};
+    }
+    std::string text = "At " + SignificantText(volts) + " V: ";
+    for (std::size_t i = 0; i < chart.bands.size(); ++i) {
+        const ChartBand &band = chart.bands[i];
+        text += (i == 0 ? "" : "; ") + band.name + " " +
+                UnitRangeText(AmpsAt(band.slowest, volts), AmpsAt(band.fastest, volts), kAmpsLadder);
+    }
+    return text;
+}
+
+} // namespace ledcalc

@@ -1,0 +1,78 @@
+// The LED current drawn over the supply voltage, as a chart's content: for
+// each part a band between its slowest corner (the resistance at the top of
+// its tolerance, the LED voltage at its highest) and its fastest (the
+// resistance at the bottom, the LED voltage at its lowest), the chosen
+// supply range, the wanted current, the limit and the lowest acceptable
+// current as lines, both axes with round ticks, and the same facts in words.
+// The pages only paint it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "advice/led_strings.h"
+#include "advice/standard_parts.h"
+#include "advice/worst_case_text.h"
+
+namespace ledcalc {
+
+struct ChartPoint {
+    double volts = 0;
+    double amps = 0;
+};
+
+// One part's currents at the same supply voltages for both corners. The
+// current is a straight line of the supply but for a bend where the drop
+// reaches zero, which has a point of its own; so straight lines between the
+// points are exact.
+struct ChartBand {
+    std::string name; // "470 Ω (E12)", "5 strings of 2 LEDs, 680 Ω"
+    std::vector<ChartPoint> slowest;
+    std::vector<ChartPoint> fastest;
+    bool proposed = false; // the safe part the verdict proposes instead
+};
+
+struct ChartTick {
+    double value = 0; // in the axis's quantity: volts or amps
+    std::string text; // in the axis's unit: "12", "2.5"
+};
+
+struct ChartAxis {
+    double from = 0;
+    double to = 0;
+    std::vector<ChartTick> ticks; // from the first to the last, round steps apart
+    std::string title;            // "Supply voltage (V)", "LED current (mA)"
+};
+
+enum class ChartLineKind { Wanted, Limit, LowestAcceptable };
+
+struct ChartLine {
+    ChartLineKind kind = ChartLineKind::Wanted;
+    double amps = 0;
+    std::string label; // "wanted 20 mA"
+};
+
+struct CurrentChart {
+    ChartAxis volts; // across
+    ChartAxis amps;  // up, from 0
+    double rangeLowVolts = 0;
+    double rangeHighVolts = 0;
+    std::vector<ChartBand> bands; // none: nothing to draw
+    std::vector<ChartLine> lines;
+    std::string description; // the chart in words, for a screen reader
+};
+
+// The part checked on the worst-case page and, where the limit asks for
+// another, the safe part; none where the report has no figures.
+CurrentChart WorstCaseChart(std::optional<double> standardOhms, ESeries series,
+                            const WorstCaseQuestion &question, double lowestShare);
+
+// One band for each kind of string in the plan; none without strings.
+CurrentChart StringsChart(const StringsQuestion &question, const StringsPlan &plan);
+
+// "At 12.3 V: 470 Ω (E12) 15.1-18.9 mA; 560 Ω (E12) 12.7-15.9 mA": each
+// band's currents at a supply voltage on the chart.
+std::string CurrentsAt(const CurrentChart &chart, double volts);
+
+} // namespace ledcalc
