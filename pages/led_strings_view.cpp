@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+#include <QBoxLayout>
+
+#include "pages/current_chart_view.h"
 #include "pages/readable_figure.h"
 #include "pages/strings_picture.h"
 #include "widgets/plain_number_box.h"
@@ -17,6 +20,8 @@ LedStringsView::LedStringsView(QWidget *parent) : AdvicePage(tr("LED strings"), 
     for (PlainNumberBox *box : {txtLedCount, txtLowestShare}) {
         connect(box, &QDoubleSpinBox::valueChanged, this, &LedStringsView::Refresh);
     }
+    connect(txtLowestShare, &QDoubleSpinBox::valueChanged, this,
+            [this] { emit lowestShareChanged(LowestShare()); });
     Refresh();
 }
 
@@ -39,8 +44,13 @@ ledcalc::StringsQuestion LedStringsView::Question() const
     question.amps = typed.currentAmps;
     question.series = series_;
     question.worst = worst_;
-    question.lowestShare = txtLowestShare->value() / 100.0;
+    question.lowestShare = LowestShare();
     return question;
+}
+
+double LedStringsView::LowestShare() const
+{
+    return txtLowestShare->value() / 100.0;
 }
 
 std::string LedStringsView::SummarySection() const
@@ -53,15 +63,16 @@ std::string LedStringsView::SummarySection() const
 
 QList<QWidget *> LedStringsView::TabOrder() const
 {
-    return QList<QWidget *>{txtLedCount, txtLowestShare} + ScreenReaderStops();
+    return QList<QWidget *>{lblStringsMismatch, txtLedCount, txtLowestShare} + ScreenReaderStops().mid(1);
 }
 
 QList<QWidget *> LedStringsView::ScreenReaderStops() const
 {
-    QList<QWidget *> stops{lblStringsFrom, lblStringsProblem, lblArrangement};
+    QList<QWidget *> stops{lblStringsMismatch, lblStringsFrom, lblStringsProblem, lblArrangement};
     for (const KindLabels &kind : kinds_) {
         stops += kind.Figures();
     }
+    stops += picStringsChart;
     return stops + QList<QWidget *>{lblWhyNotLonger,   lblSupplyCurrent,     lblSupplyPower, lblLedsPower,
                                     lblResistorsPower, lblStringsEfficiency, lblNoParallel};
 }
@@ -82,8 +93,9 @@ void LedStringsView::Refresh()
             note->show();
         }
     };
+    announce(lblStringsMismatch, report_.mismatch, before.mismatch);
     announce(lblStringsProblem, report_.problem, before.problem);
-    figures_->setVisible(report_.problem.empty());
+    figures_->setVisible(report_.problem.empty() && report_.mismatch.empty());
     announce(lblArrangement, report_.arrangement, before.arrangement);
 
     std::vector<StringsPicture::Row> rows;
@@ -97,6 +109,7 @@ void LedStringsView::Refresh()
     picStrings->SetRows(rows);
     picStrings->setAccessibleName(QString::fromStdString(report_.arrangement));
     picStrings->setAccessibleDescription(QString::fromStdString(report_.pictureDescription));
+    picStringsChart->SetChart(report_.chart);
 
     ShowFigureOrNone(*lblWhyNotLonger, report_.whyNotLonger);
     ShowFigureOrNone(*lblSupplyCurrent, report_.supplyCurrent);
@@ -104,6 +117,22 @@ void LedStringsView::Refresh()
     ShowFigureOrNone(*lblLedsPower, report_.ledPower);
     ShowFigureOrNone(*lblResistorsPower, report_.resistorPower);
     ShowFigureOrNone(*lblStringsEfficiency, report_.efficiency);
+}
+
+// Beside the chart the kinds keep the width their longest figures need on
+// one line ("Rating: 1/2 W (2x margin at 25 °C)"); the chart takes the rest
+// where that leaves it room.
+void LedStringsView::resizeEvent(QResizeEvent *event)
+{
+    AdvicePage::resizeEvent(event);
+    constexpr int kKindsChars = 64;
+    constexpr int kChartChars = 48;
+    const int kindsWidth = fontMetrics().averageCharWidth() * kKindsChars;
+    const QMargins margins = layout()->contentsMargins();
+    const bool beside = width() - margins.left() - margins.right() >=
+                        kindsWidth + kindsAndChart_->spacing() + fontMetrics().averageCharWidth() * kChartChars;
+    kindsAndChart_->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    kindsColumn_->setMinimumWidth(beside ? kindsWidth : 0);
 }
 
 void LedStringsView::ShowKind(KindLabels &labels, const ledcalc::StringKindReport *kind)

@@ -16,6 +16,8 @@
 #include "pages/advice_page.h"
 #include "pages/worst_case_view.h"
 
+class CurrentChartView;
+class QBoxLayout;
 class PlainNumberBox;
 class SpokenNote;
 class StringsPicture;
@@ -41,6 +43,15 @@ public:
 
     // The figures, which take the focus only while a screen reader is active.
     [[nodiscard]] QList<QWidget *> ScreenReaderStops() const;
+
+    // The least share of the wanted current every string must keep.
+    [[nodiscard]] double LowestShare() const;
+
+signals:
+    void lowestShareChanged(double share);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // The labels of one kind of string.
@@ -73,9 +84,11 @@ private:
     PlainNumberBox *txtLedCount = nullptr;
     PlainNumberBox *txtLowestShare = nullptr;
     QLabel *lblStringsFrom = nullptr;
+    SpokenNote *lblStringsMismatch = nullptr;
     SpokenNote *lblStringsProblem = nullptr;
     SpokenNote *lblArrangement = nullptr;
     StringsPicture *picStrings = nullptr;
+    CurrentChartView *picStringsChart = nullptr;
     std::array<KindLabels, 2> kinds_;
     QLabel *lblWhyNotLonger = nullptr;
     QLabel *lblSupplyCurrent = nullptr;
@@ -85,6 +98,8 @@ private:
     QLabel *lblStringsEfficiency = nullptr;
     QLabel *lblNoParallel = nullptr;
     QWidget *figures_ = nullptr; // everything below the inputs, hidden while there is no plan
+    QWidget *kindsColumn_ = nullptr;
+    QBoxLayout *kindsAndChart_ = nullptr;
 
     std::optional<Typed> typed_;
     ledcalc::ESeries series_ = ledcalc::ESeries::E12;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "advice/led_strings.h"
+#include "pages/current_chart_view.h"
 #include "pages/led_strings_view.h"
 #include "pages/readable_figure.h"
 #include "pages/strings_picture.h"
@@ -52,6 +53,8 @@ void LedStringsView::CreateControls()
                   "Standard Parts, and the supply, LED range, other drop, current limit and ambient "
                   "temperature under Worst case."));
 
+    lblStringsMismatch = MakeNote(this, "lblStringsMismatch");
+    lblStringsMismatch->hide();
     lblStringsProblem = MakeNote(this, "lblStringsProblem");
     lblArrangement = MakeNote(this, "lblArrangement");
     QFont bold = lblArrangement->font();
@@ -59,6 +62,8 @@ void LedStringsView::CreateControls()
     lblArrangement->setFont(bold);
     picStrings = new StringsPicture(this);
     picStrings->setObjectName(QStringLiteral("picStrings"));
+    picStringsChart = new CurrentChartView(this);
+    picStringsChart->setObjectName(QStringLiteral("picStringsChart"));
     lblWhyNotLonger = MakeFigureLabel(this, "lblWhyNotLonger");
     lblSupplyCurrent = MakeFigureLabel(this, "lblSupplyCurrent");
     lblSupplyPower = MakeFigureLabel(this, "lblSupplyPower");
@@ -112,15 +117,25 @@ void LedStringsView::LayOutControls()
     // On a wide window the boxes keep the width their values need.
     inputs->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     AddInputRow(*inputs, tr("N&umber of LEDs:"), txtLedCount);
-    AddInputRow(*inputs, tr("Lowest curren&t (%):"), txtLowestShare);
+    AddInputRow(*inputs, tr("Lowest curren&t (% of wanted):"), txtLowestShare);
 
     figures_ = new QWidget;
     auto *figures = new QVBoxLayout(figures_);
     figures->setContentsMargins(0, 0, 0, 0);
     figures->addWidget(lblArrangement);
     figures->addWidget(picStrings);
-    figures->addWidget(MakeKindBox(kinds_.at(0), "lblFull"));
-    figures->addWidget(MakeKindBox(kinds_.at(1), "lblShorter"));
+    // The kinds of string, and their chart beside them where the page is
+    // wide enough for both, else under them.
+    kindsColumn_ = new QWidget;
+    auto *kinds = new QVBoxLayout(kindsColumn_);
+    kinds->setContentsMargins(0, 0, 0, 0);
+    kinds->addWidget(MakeKindBox(kinds_.at(0), "lblFull"));
+    kinds->addWidget(MakeKindBox(kinds_.at(1), "lblShorter"));
+    kinds->addStretch();
+    kindsAndChart_ = new QBoxLayout(QBoxLayout::TopToBottom);
+    kindsAndChart_->addWidget(kindsColumn_);
+    kindsAndChart_->addWidget(picStringsChart, 1);
+    figures->addLayout(kindsAndChart_);
     QFormLayout *totals = MakeForm();
     totals->addRow(tr("Not longer:"), lblWhyNotLonger);
     totals->addRow(tr("Supply current:"), lblSupplyCurrent);
@@ -132,6 +147,7 @@ void LedStringsView::LayOutControls()
     figures->addWidget(lblNoParallel);
 
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(lblStringsMismatch);
     layout->addLayout(inputs);
     layout->addWidget(lblStringsFrom);
     layout->addWidget(lblStringsProblem);

@@ -2,7 +2,10 @@
 // colour, and shows the report advice/ writes for the recommended part.
 #include "pages/worst_case_view.h"
 
+#include "advice/current_chart.h"
 #include "advice/led_forward_voltages.h"
+#include "advice/unit_text.h"
+#include "pages/current_chart_view.h"
 #include "pages/readable_figure.h"
 #include "widgets/plain_number_box.h"
 #include "widgets/spoken_combo_box.h"
@@ -38,18 +41,15 @@ void WorstCaseView::ConnectEvents()
     for (PlainNumberBox *box : {txtLedLow, txtLedHigh}) {
         connect(box, &QDoubleSpinBox::valueChanged, this, [this] { MarkCustom(*cboLed); });
     }
-    connect(txtCurrentLimit, &QDoubleSpinBox::valueChanged, this, [this] {
-        limitEdited_ = limitEdited_ || !filling_;
-        Refresh();
-    });
-    for (PlainNumberBox *box : {txtOtherDrop, txtAmbient}) {
+    for (PlainNumberBox *box : {txtOtherDrop, txtCurrentLimit, txtAmbient}) {
         connect(box, &QDoubleSpinBox::valueChanged, this, &WorstCaseView::Refresh);
     }
 }
 
 QList<QWidget *> WorstCaseView::TabOrder() const
 {
-    return {cboSupply,
+    return {lblWorstMismatch,
+            cboSupply,
             txtSupplyLow,
             txtSupplyHigh,
             cboLed,
@@ -59,13 +59,22 @@ QList<QWidget *> WorstCaseView::TabOrder() const
             txtCurrentLimit,
             txtAmbient,
             lblWorstProblem,
+            lblChecking,
             lblWorstCurrent,
             lblMayNotLight,
             lblWorstResistorVolts,
             lblWorstResistorWatts,
             lblVerdict,
             lblWorstRating,
-            lblChipSize};
+            lblChipSize,
+            picCurrentChart};
+}
+
+QList<QWidget *> WorstCaseView::ScreenReaderStops() const
+{
+    return {lblWorstMismatch, lblWorstProblem,       lblChecking,           lblWorstCurrent,
+            lblMayNotLight,   lblWorstResistorVolts, lblWorstResistorWatts, lblVerdict,
+            lblWorstRating,   lblChipSize,           picCurrentChart};
 }
 
 void WorstCaseView::ShowDesign(const std::optional<Typed> &typed, std::optional<double> recommendedOhms,
@@ -74,14 +83,32 @@ void WorstCaseView::ShowDesign(const std::optional<Typed> &typed, std::optional<
     typed_ = typed;
     recommendedOhms_ = recommendedOhms;
     series_ = series;
-    filling_ = true;
-    if (typed_ && !limitEdited_) {
-        txtCurrentLimit->setValue(typed_->currentAmps * 1000);
-    }
-    filling_ = false;
+    ShowAsTypedChoices();
     // Each refills its boxes where it follows the typed values, and refreshes.
     FillSupply(cboSupply->currentIndex());
     FillLed(cboLed->currentIndex());
+}
+
+// "As typed (12 V)": the choice says which value it stands for.
+void WorstCaseView::ShowAsTypedChoices()
+{
+    const auto show = [](SpokenComboBox &choices, const std::optional<double> &volts) {
+        const std::string text = volts ? "As typed (" + ledcalc::InputText(*volts) + " V)"
+                                       : std::string("As typed (calculate first)");
+        choices.setItemText(kAsTyped, QString::fromStdString(text));
+        choices.setItemData(kAsTyped, QString::fromStdString(ledcalc::SpokenText(text)),
+                            Qt::AccessibleTextRole);
+    };
+    show(*cboSupply, typed_ ? std::optional(typed_->sourceVolts) : std::nullopt);
+    show(*cboLed, typed_ ? std::optional(typed_->ledVolts) : std::nullopt);
+}
+
+void WorstCaseView::SetLowestShare(double share)
+{
+    if (share != lowestShare_) {
+        lowestShare_ = share;
+        Refresh();
+    }
 }
 
 void WorstCaseView::FillSupply(int choice)
@@ -132,10 +159,15 @@ void WorstCaseView::MarkCustom(SpokenComboBox &choices)
 
 ledcalc::WorstCaseQuestion WorstCaseView::Question() const
 {
+    std::optional<ledcalc::WorstCaseQuestion::Typed> typed;
+    if (typed_) {
+        typed = ledcalc::WorstCaseQuestion::Typed{typed_->sourceVolts, typed_->ledVolts, typed_->currentAmps};
+    }
     return {{txtSupplyLow->value(), txtSupplyHigh->value(), txtLedLow->value(), txtLedHigh->value(),
              txtOtherDrop->value()},
             txtCurrentLimit->value() / 1000,
-            txtAmbient->value()};
+            txtAmbient->value(),
+            typed};
 }
 
 ledcalc::WorstCaseQuestion WorstCaseView::AsTypedQuestion() const
@@ -147,8 +179,9 @@ ledcalc::WorstCaseQuestion WorstCaseView::AsTypedQuestion() const
     };
     return {{rounded(txtSupplyLow, typed.sourceVolts), rounded(txtSupplyHigh, typed.sourceVolts),
              rounded(txtLedLow, typed.ledVolts), rounded(txtLedHigh, typed.ledVolts), 0},
-            rounded(txtCurrentLimit, typed.currentAmps * 1000) / 1000,
-            kRoomCelsius};
+            0,
+            kRoomCelsius,
+            Question().typed};
 }
 
 std::string WorstCaseView::SummarySection() const
@@ -162,17 +195,33 @@ std::string WorstCaseView::SummarySection() const
 
 void WorstCaseView::Refresh()
 {
-    const ledcalc::WorstCaseReport report = ledcalc::ReportWorstCase(recommendedOhms_, series_, Question());
+    const ledcalc::WorstCaseQuestion question = Question();
+    const ledcalc::WorstCaseReport report = ledcalc::ReportWorstCase(recommendedOhms_, series_, question);
+    // A message appears afresh, so that a screen reader speaks it; the
+    // figures that would mix the typed values with ranges that exclude them
+    // are hidden while it shows.
+    const bool changed = lblWorstMismatch->text().toStdString() != report.mismatch;
+    ShowFigure(*lblWorstMismatch, QString::fromStdString(report.mismatch));
+    if (report.mismatch.empty()) {
+        lblWorstMismatch->hide();
+    } else if (changed || lblWorstMismatch->isHidden()) {
+        lblWorstMismatch->hide();
+        lblWorstMismatch->show();
+    }
+    figures_->setVisible(report.mismatch.empty());
     // Hidden while there is none, so that it borrows no name.
     ShowFigure(*lblWorstProblem, QString::fromStdString(report.problem));
     lblWorstProblem->setVisible(!report.problem.empty());
     ShowFigure(*lblMayNotLight, QString::fromStdString(report.mayNotLight));
     lblMayNotLight->setVisible(!report.mayNotLight.empty());
+    ShowFigureOrNone(*lblChecking, report.checking);
+    lblChecking->setVisible(!report.checking.empty());
     ShowFigureOrNone(*lblWorstCurrent, report.currentRange);
     ShowFigureOrNone(*lblWorstResistorVolts, report.resistorVolts);
     ShowFigureOrNone(*lblWorstResistorWatts, report.resistorWatts);
     ShowFigureOrNone(*lblVerdict, report.verdict);
     ShowFigureOrNone(*lblWorstRating, report.rating);
     ShowFigureOrNone(*lblChipSize, report.chip);
+    picCurrentChart->SetChart(ledcalc::WorstCaseChart(recommendedOhms_, series_, question, lowestShare_));
     emit questionChanged();
 }

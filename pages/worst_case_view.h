@@ -2,8 +2,10 @@
 // ranges (typed, from presets or by colour), another drop in the loop, the
 // LED's current limit and the ambient temperature; and for the recommended
 // part the current over all corners, the resistor's highest voltage and
-// power, a verdict with the safe value, the derated rating and a chip size.
-// The arithmetic and the texts come from advice/; this page only shows them.
+// power, a verdict with the safe value, the derated rating and a chip size,
+// and a chart of the current over the supply. Where a typed voltage lies
+// outside its chosen range the page says so instead. The arithmetic and the
+// texts come from advice/; this page only shows them.
 #pragma once
 
 #include <optional>
@@ -15,6 +17,7 @@
 #include "advice/worst_case_text.h"
 #include "pages/advice_page.h"
 
+class CurrentChartView;
 class PlainNumberBox;
 class SpokenComboBox;
 
@@ -23,8 +26,8 @@ class WorstCaseView : public AdvicePage {
 public:
     explicit WorstCaseView(QWidget *parent = nullptr);
 
-    // The typed values of the latest calculation, which "As typed" and the
-    // default current limit follow.
+    // The typed values of the latest calculation, which "As typed" follows
+    // and the ranges must hold.
     struct Typed {
         double sourceVolts = 0;
         double ledVolts = 0;
@@ -38,6 +41,10 @@ public:
     // What the page's inputs ask, as they stand.
     [[nodiscard]] ledcalc::WorstCaseQuestion Question() const;
 
+    // The share of the wanted current the chart marks as the lowest
+    // acceptable: the strings page's.
+    void SetLowestShare(double share);
+
     // The section Copy Results adds; empty while every input is as typed.
     [[nodiscard]] std::string SummarySection() const;
 
@@ -45,11 +52,7 @@ public:
     [[nodiscard]] QList<QWidget *> TabOrder() const;
 
     // The figures, which take the focus only while a screen reader is active.
-    [[nodiscard]] QList<QWidget *> ScreenReaderStops() const
-    {
-        return {lblWorstProblem,       lblWorstCurrent, lblMayNotLight, lblWorstResistorVolts,
-                lblWorstResistorWatts, lblVerdict,      lblWorstRating, lblChipSize};
-    }
+    [[nodiscard]] QList<QWidget *> ScreenReaderStops() const;
 
 signals:
     // An input changed: the question is another.
@@ -68,6 +71,7 @@ private:
     void FillRange(PlainNumberBox &low, PlainNumberBox &high, const std::optional<Range> &range);
     void MarkCustom(SpokenComboBox &choices);
     [[nodiscard]] ledcalc::WorstCaseQuestion AsTypedQuestion() const;
+    void ShowAsTypedChoices();
     void Refresh();
 
     SpokenComboBox *cboSupply = nullptr;
@@ -79,7 +83,9 @@ private:
     PlainNumberBox *txtOtherDrop = nullptr;
     PlainNumberBox *txtCurrentLimit = nullptr;
     PlainNumberBox *txtAmbient = nullptr;
+    QLabel *lblWorstMismatch = nullptr;
     QLabel *lblWorstProblem = nullptr;
+    QLabel *lblChecking = nullptr;
     QLabel *lblWorstCurrent = nullptr;
     QLabel *lblMayNotLight = nullptr;
     QLabel *lblWorstResistorVolts = nullptr;
@@ -87,6 +93,8 @@ private:
     QLabel *lblVerdict = nullptr;
     QLabel *lblWorstRating = nullptr;
     QLabel *lblChipSize = nullptr;
+    CurrentChartView *picCurrentChart = nullptr;
+    QWidget *figures_ = nullptr; // everything below the inputs, hidden while a typed value is out of range
 
     // Ambient temperature where the user gives none.
     static constexpr double kRoomCelsius = 25;
@@ -94,6 +102,6 @@ private:
     std::optional<Typed> typed_;
     std::optional<double> recommendedOhms_;
     ledcalc::ESeries series_ = ledcalc::ESeries::E12;
-    bool limitEdited_ = false; // the user set the limit; it no longer follows the typed current
-    bool filling_ = false;     // the page itself is writing the boxes
+    double lowestShare_ = 0.5;
+    bool filling_ = false; // the page itself is writing the boxes
 };

@@ -1,9 +1,11 @@
-// The worst-case page's controls and how they sit: the inputs in a form,
-// then the figures, with a line for a message and one for a warning.
+// The worst-case page's controls and how they sit: a line for a typed value
+// outside its range, the inputs in a form, then the figures, with a line
+// for a message and one for a warning, and the chart under them.
 #include <QFormLayout>
 #include <QVBoxLayout>
 
 #include "advice/led_forward_voltages.h"
+#include "pages/current_chart_view.h"
 #include "pages/readable_figure.h"
 #include "pages/worst_case_view.h"
 #include "widgets/form_rows.h"
@@ -57,13 +59,20 @@ void WorstCaseView::CreateControls()
     txtOtherDrop = new PlainNumberBox(this, "txtOtherDrop", 0, kHighestVolts, kVoltsDecimals);
     txtOtherDrop->setToolTip(tr("A switching transistor's saturation voltage or a logic pin's drop"));
     txtCurrentLimit = new PlainNumberBox(this, "txtCurrentLimit", 0, kHighestMilliamps, kMilliampsDecimals);
-    txtCurrentLimit->setToolTip(tr("The LED's maximum continuous current, from its datasheet"));
+    // No limit until the user types one: the typed current is a target, not
+    // a maximum.
+    txtCurrentLimit->setSpecialValueText(tr("none"));
+    txtCurrentLimit->setToolTip(
+        tr("The LED's maximum continuous current, from its datasheet; none if empty"));
     txtAmbient = new PlainNumberBox(this, "txtAmbient", kLowestCelsius, kHighestCelsius, 1);
     txtAmbient->setValue(kRoomCelsius);
 
     // A message or a warning appears as a line of its own, which a screen
     // reader speaks as it appears.
+    lblWorstMismatch = MakeNote(this, "lblWorstMismatch");
+    lblWorstMismatch->hide();
     lblWorstProblem = MakeNote(this, "lblWorstProblem");
+    lblChecking = MakeFigureLabel(this, "lblChecking");
     lblWorstCurrent = MakeFigureLabel(this, "lblWorstCurrent");
     lblMayNotLight = MakeNote(this, "lblMayNotLight");
     lblWorstResistorVolts = MakeFigureLabel(this, "lblWorstResistorVolts");
@@ -71,6 +80,7 @@ void WorstCaseView::CreateControls()
     lblVerdict = MakeFigureLabel(this, "lblVerdict");
     lblWorstRating = MakeFigureLabel(this, "lblWorstRating");
     lblChipSize = MakeFigureLabel(this, "lblChipSize");
+    picCurrentChart = new CurrentChartView(this);
 }
 
 void WorstCaseView::LayOutControls()
@@ -87,13 +97,16 @@ void WorstCaseView::LayOutControls()
     AddInputRow(*inputs, tr("Lowest LED voltage (V):"), txtLedLow);
     AddInputRow(*inputs, tr("Highest LED voltage (V):"), txtLedHigh);
     AddInputRow(*inputs, tr("Other drop (V):"), txtOtherDrop);
-    AddInputRow(*inputs, tr("Current limit (mA):"), txtCurrentLimit);
+    AddInputRow(*inputs, tr("Current li&mit (mA):"), txtCurrentLimit);
     AddInputRow(*inputs, tr("Ambient (\u00B0C):"), txtAmbient);
 
+    figures_ = new QWidget(this);
     auto *figures = new QFormLayout;
+    figures->setContentsMargins(0, 0, 0, 0);
     figures->setLabelAlignment(Qt::AlignLeft);
     figures->setVerticalSpacing(4);
     figures->addRow(lblWorstProblem);
+    figures->addRow(lblChecking);
     figures->addRow(tr("LED current:"), lblWorstCurrent);
     figures->addRow(lblMayNotLight);
     figures->addRow(tr("Resistor voltage:"), lblWorstResistorVolts);
@@ -102,11 +115,19 @@ void WorstCaseView::LayOutControls()
     figures->addRow(tr("Rating:"), lblWorstRating);
     figures->addRow(tr("Chip size:"), lblChipSize);
     lblWorstProblem->setAccessibleDescription(tr("Worst case"));
+    lblWorstMismatch->setAccessibleDescription(tr("Worst case"));
     lblMayNotLight->setAccessibleDescription(tr("Warning"));
 
+    auto *below = new QVBoxLayout(figures_);
+    below->setContentsMargins(0, 0, 0, 0);
+    below->addLayout(figures);
+    below->addSpacing(8);
+    below->addWidget(picCurrentChart);
+
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(lblWorstMismatch);
     layout->addLayout(inputs);
     layout->addSpacing(8);
-    layout->addLayout(figures);
+    layout->addWidget(figures_);
     layout->addStretch();
 }

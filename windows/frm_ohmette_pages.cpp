@@ -95,6 +95,8 @@ void frmOhmette::CreateLedStrings()
     ledStringsPage_->layout()->addWidget(ledStrings_);
     ledStrings_->show();
     ShowStringsDesign();
+    // The worst-case chart marks the same lowest acceptable current.
+    connect(ledStrings_, &LedStringsView::lowestShareChanged, worstCase_, &WorstCaseView::SetLowestShare);
     tabStops_->Extend(ledStrings_->ScreenReaderStops(), TabChain());
 }
 

@@ -93,7 +93,7 @@ void LedStringsViewTest::workedExampleFromTheKeyboard()
     QCOMPARE(Text(window, "lblArrangement"),
              QStringLiteral("5 strings of 2 LEDs, each with its own 680 \u03A9 resistor (5 resistors)"));
     QCOMPARE(Text(window, "lblFullCurrent"), QStringLiteral("11.8 mA"));
-    QCOMPARE(Text(window, "lblFullCurrentRange"), QStringLiteral("8.82-17.6 mA"));
+    QCOMPARE(Text(window, "lblFullCurrentRange"), QStringLiteral("8.8-17.6 mA"));
     QCOMPARE(Text(window, "lblFullResistorWatts"), QStringLiteral("up to 191 mW"));
     QCOMPARE(Text(window, "lblFullRating"), QStringLiteral("1/2 W (2x margin at 25 \u00B0C)"));
     QCOMPARE(Text(window, "lblWhyNotLonger"),
@@ -155,7 +155,7 @@ void LedStringsViewTest::inputsAreNamedByTheirLabels()
     window.show();
     Control<QTabWidget>(window, "tabAdvice")->setCurrentIndex(2);
     QCOMPARE(ReaderName(Control(window, "txtLedCount")), QStringLiteral("Number of LEDs"));
-    QCOMPARE(ReaderName(Control(window, "txtLowestShare")), QStringLiteral("Lowest current (%)"));
+    QCOMPARE(ReaderName(Control(window, "txtLowestShare")), QStringLiteral("Lowest current (% of wanted)"));
     QCOMPARE(Control<QDoubleSpinBox>(window, "txtLedCount")->maximum(), 10000);
     QCOMPARE(Control<QDoubleSpinBox>(window, "txtLowestShare")->minimum(), 1);
     QCOMPARE(ReaderName(Control(window, "lblNoParallel")),

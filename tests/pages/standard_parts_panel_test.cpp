@@ -266,10 +266,10 @@ void StandardPartsPanelTest::copiesASummaryOfTheResults()
     ClickOn(Control<QPushButton>(window, "cmdCopyResults"));
     const QString summary = QGuiApplication::clipboard()->text();
     QVERIFY(summary.startsWith(QStringLiteral("LED series resistor\nSource voltage: 5 V\n")));
-    QVERIFY(summary.contains(QStringLiteral("Resistance: 193 ohms\n")));
+    QVERIFY(summary.contains(QStringLiteral("Resistance: 193 \u03A9\nResistor wattage")));
     QVERIFY(
         summary.contains(QStringLiteral("Standard part (E12, \u00B110 %): 220 \u03A9, giving 13.2 mA\n")));
-    QVERIFY(summary.contains(QStringLiteral("Current over tolerance: 12-14.6 mA (\u00B110 %)\n")));
+    QVERIFY(summary.contains(QStringLiteral("Current over tolerance: 12.0-14.6 mA (\u00B110 %)\n")));
     QVERIFY(summary.contains(QStringLiteral("SMD code: 221\n")));
     QVERIFY(summary.endsWith(QStringLiteral("Power: resistor 0.0382 W, LED 0.0277 W, total 0.0659 W\n"
                                             "Efficiency: 42 %\n")));

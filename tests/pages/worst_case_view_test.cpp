@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "advice/worst_case.h"
+#include "pages/current_chart_view.h"
 #include "window_test_support.h"
 #include "windows/frm_ohmette.h"
 
@@ -46,6 +47,8 @@ private slots:
     void inputsAreNamedByTheirLabels();
     void fitsTheWindowAt1024x768();
     void copyAddsTheSectionOnlyWhenSomethingDiffers();
+    void aTypedValueOutsideItsRangeIsNamedNotMixed();
+    void theChartShowsCurrentsUnderTheMouseAndCopiesAsAPicture();
 };
 
 void WorstCaseViewTest::reachedByItsAccessKeyAndCtrlTab()
@@ -98,11 +101,20 @@ void WorstCaseViewTest::followsTheTypedValuesAsTyped()
     QCOMPARE(Control<QDoubleSpinBox>(window, "txtSupplyLow")->text(), QStringLiteral("5"));
     QCOMPARE(Control<QDoubleSpinBox>(window, "txtSupplyHigh")->text(), QStringLiteral("5"));
     QCOMPARE(Control<QDoubleSpinBox>(window, "txtLedLow")->text(), QStringLiteral("2.1"));
-    QCOMPARE(Control<QDoubleSpinBox>(window, "txtCurrentLimit")->text(), QStringLiteral("15"));
+    QCOMPARE(Control<QComboBox>(window, "cboSupply")->currentText(), QStringLiteral("As typed (5 V)"));
+    // The typed current is a target, not a maximum: no limit until one is typed.
+    QCOMPARE(Control<QDoubleSpinBox>(window, "txtCurrentLimit")->text(), QStringLiteral("none"));
     QCOMPARE(Control<QDoubleSpinBox>(window, "txtAmbient")->text(), QStringLiteral("25"));
+    QCOMPARE(
+        Text(window, "lblChecking"),
+        QStringLiteral("Checking 220 \u03A9 (E12, \u00B110 %), the part recommended under Standard Parts"));
     // 220 ohms +-10 % at exactly 2.9 V.
-    QCOMPARE(Text(window, "lblWorstCurrent"), QStringLiteral("12-14.6 mA"));
-    QCOMPARE(Text(window, "lblVerdict"), QStringLiteral("within the 15 mA limit"));
+    QCOMPARE(Text(window, "lblWorstCurrent"), QStringLiteral("12.0-14.6 mA"));
+    QCOMPARE(Text(window, "lblVerdict"),
+             QStringLiteral("12.0-14.6 mA, from 20 % to 2 % under the wanted 15 mA; 220 \u03A9 (E12) holds"));
+    const auto *chart = window.findChild<CurrentChartView *>(QStringLiteral("picCurrentChart"));
+    QVERIFY(chart != nullptr && chart->isVisible());
+    QCOMPARE(chart->Chart().bands.size(), std::size_t{1});
     QVERIFY(!Control(window, "lblWorstProblem")->isVisibleTo(&window));
 
     // Another series changes the part the page is about.
@@ -141,7 +153,7 @@ void WorstCaseViewTest::workedExampleFromTheKeyboard()
 
     TypeInto(Control<QDoubleSpinBox>(window, "txtCurrentLimit"), QStringLiteral("15"));
     QCOMPARE(Text(window, "lblVerdict"),
-             QStringLiteral("over the 15 mA limit; use 270 \u03A9, giving 8.59-14.2 mA"));
+             QStringLiteral("over the 15 mA limit; use 270 \u03A9, giving 8.6-14.2 mA"));
 
     // A hot enclosure derates the resistor.
     TypeInto(Control<QDoubleSpinBox>(window, "txtAmbient"), QStringLiteral("112.5"));
@@ -166,9 +178,10 @@ void WorstCaseViewTest::lowAboveHighIsAPlainMessage()
                                "lblVerdict", "lblWorstRating", "lblChipSize"}) {
         QCOMPARE(Text(window, figure), QStringLiteral("-"));
     }
-    TypeInto(Control<QDoubleSpinBox>(window, "txtLedHigh"), QStringLiteral("3.4"));
+    TypeInto(Control<QDoubleSpinBox>(window, "txtLedLow"), QStringLiteral("1.6"));
     QVERIFY(!Control(window, "lblWorstProblem")->isVisible());
-    QCOMPARE(Text(window, "lblWorstCurrent"), QStringLiteral("6.61-10.1 mA")); // 1.6-2 V over 220 ohms +-10 %
+    QCOMPARE(Text(window, "lblWorstCurrent"),
+             QStringLiteral("12.0-17.2 mA")); // 1.6-2.1 V over 220 ohms +-10 %
 }
 
 void WorstCaseViewTest::noNanOrInfForAnyPresetOrColour()
@@ -225,7 +238,7 @@ void WorstCaseViewTest::inputsAreNamedByTheirLabels()
         QVERIFY2(shown, name);
     }
     // Figures read with their units as words.
-    QCOMPARE(ReaderName(Control(window, "lblWorstCurrent")), QStringLiteral("12 to 14.6 milliamperes"));
+    QCOMPARE(ReaderName(Control(window, "lblWorstCurrent")), QStringLiteral("12.0 to 14.6 milliamperes"));
 }
 
 void WorstCaseViewTest::fitsTheWindowAt1024x768()
@@ -235,7 +248,8 @@ void WorstCaseViewTest::fitsTheWindowAt1024x768()
     // The client area the placement leaves under a window manager's frame.
     window.resize(868, 628);
     window.show();
-    CalculateExample(window, services);
+    // Typed within the Li-ion cell's and the ultraviolet LED's ranges.
+    Calculate(window, services, {"4", "3.5", "0.015"});
     ShowWorstCase(window);
     auto *page = Control(window, "grpWorstCase");
     // The longest texts: the widest supply, a dark corner and a safe value
@@ -245,9 +259,12 @@ void WorstCaseViewTest::fitsTheWindowAt1024x768()
     Control<QDoubleSpinBox>(window, "txtCurrentLimit")->setValue(1);
     Control<QDoubleSpinBox>(window, "txtAmbient")->setValue(112.5);
     QVERIFY(Control(window, "lblMayNotLight")->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QVERIFY(page->layout()->totalHeightForWidth(page->width()) <= page->height());
     QVERIFY(page->layout()->totalMinimumSize().width() <= page->width());
-    QVERIFY(window.rect().contains(Control(window, "tabAdvice")->geometry()));
+    // The window scrolls up and down where the chart makes the page taller
+    // than it; never sideways.
+    QVERIFY(Control(window, "tabAdvice")->geometry().right() < window.width());
 }
 
 void WorstCaseViewTest::copyAddsTheSectionOnlyWhenSomethingDiffers()
@@ -270,8 +287,11 @@ void WorstCaseViewTest::copyAddsTheSectionOnlyWhenSomethingDiffers()
     QVERIFY2(copied.contains(QLatin1String("\n\nWorst case\nSupply: 4.75-5.25 V\nLED voltage: 1.8-2.2 V\n")),
              qPrintable(copied));
     QVERIFY(copied.contains(QLatin1String("LED current: 10.5-17.4 mA\n")));
-    QVERIFY(copied.contains(
-        QStringLiteral("Verdict: over the 15 mA limit; use 270 \u03A9, giving 8.59-14.2 mA\n")));
+    QVERIFY(copied.contains(QStringLiteral(
+        "Checking 220 \u03A9 (E12, \u00B110 %), the part recommended under Standard Parts\n")));
+    QVERIFY2(copied.contains(QStringLiteral("Current limit: none\n")), qPrintable(copied));
+    QVERIFY(copied.contains(QStringLiteral(
+        "Verdict: 10.5-17.4 mA, from 30 % under to 16 % over the wanted 15 mA; 220 \u03A9 (E12) holds\n")));
 
     // Back to as typed: the section goes again.
     Control<QComboBox>(window, "cboSupply")->setCurrentIndex(0);
@@ -283,6 +303,78 @@ void WorstCaseViewTest::copyAddsTheSectionOnlyWhenSomethingDiffers()
     copy->click();
     QVERIFY2(QGuiApplication::clipboard()->text().contains(QStringLiteral("Ambient: 40 \u00B0C")),
              qPrintable(QGuiApplication::clipboard()->text()));
+}
+
+// Typed 5 V with a car's supply chosen: both pages name the mismatch at
+// their top and show nothing that mixes the two; "As typed" mends it.
+void WorstCaseViewTest::aTypedValueOutsideItsRangeIsNamedNotMixed()
+{
+    ScriptedQtServices services;
+    frmOhmette window(services);
+    window.show();
+    CalculateExample(window, services);
+    ShowWorstCase(window);
+    Control<QComboBox>(window, "cboSupply")->setCurrentIndex(3); // 12 V car
+    const QString mismatch =
+        QStringLiteral("The typed source voltage, 5 V, lies outside the supply range 11-14.4 "
+                       "V: type it again within the range, or choose \"As typed\" under Worst "
+                       "case.");
+    QVERIFY(Control(window, "lblWorstMismatch")->isVisible());
+    QCOMPARE(Text(window, "lblWorstMismatch"), mismatch);
+    for (const char *figure : {"lblChecking", "lblWorstCurrent", "lblVerdict", "picCurrentChart"}) {
+        QVERIFY2(!Control(window, figure)->isVisible(), figure);
+    }
+    Control<QTabWidget>(window, "tabAdvice")->setCurrentIndex(2);
+    QVERIFY(Control(window, "lblStringsMismatch")->isVisible());
+    QCOMPARE(Text(window, "lblStringsMismatch"), mismatch);
+    for (const char *figure :
+         {"lblArrangement", "lblFullCurrent", "lblStringsEfficiency", "picStringsChart"}) {
+        QVERIFY2(!Control(window, figure)->isVisible(), figure);
+    }
+
+    ShowWorstCase(window);
+    Control<QComboBox>(window, "cboSupply")->setCurrentIndex(0);
+    QVERIFY(!Control(window, "lblWorstMismatch")->isVisible());
+    QVERIFY(Control(window, "lblWorstCurrent")->isVisible());
+}
+
+void WorstCaseViewTest::theChartShowsCurrentsUnderTheMouseAndCopiesAsAPicture()
+{
+    ScriptedQtServices services;
+    frmOhmette window(services);
+    window.resize(1200, 900);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    CalculateExample(window, services);
+    ShowWorstCase(window);
+    Control<QComboBox>(window, "cboSupply")->setCurrentIndex(1); // USB port
+    auto *chart = window.findChild<CurrentChartView *>(QStringLiteral("picCurrentChart"));
+    QVERIFY(chart != nullptr && chart->isVisible());
+    QVERIFY(chart->accessibleDescription().startsWith(
+        QStringLiteral("LED current over a supply of 4.75 to 5.25")));
+
+    const QPointF centre = QRectF(chart->rect()).center();
+    QMouseEvent move(QEvent::MouseMove, centre, chart->mapToGlobal(centre), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(chart, &move);
+    QVERIFY2(chart->Readout().startsWith(QStringLiteral("At 4.")) &&
+                 chart->Readout().contains(QStringLiteral(" V: 220 \u03A9 (E12) ")),
+             qPrintable(chart->Readout()));
+
+    QGuiApplication::clipboard()->clear();
+    chart->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(chart, Qt::Key_C, Qt::ControlModifier);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.size(), chart->size() * 2);
+    // Painted, not blank: the band's colour is in it.
+    const QColor band = chart->palette().color(QPalette::Highlight);
+    bool found = false;
+    for (int y = 0; y < copied.height() && !found; y += 2) {
+        for (int x = 0; x < copied.width() && !found; x += 2) {
+            found = QColor(copied.pixel(x, y)) == band;
+        }
+    }
+    QVERIFY(found);
 }
 
 QTEST_MAIN(WorstCaseViewTest)

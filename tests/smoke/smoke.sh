@@ -134,7 +134,7 @@ for _ in $(seq 50); do # the button clicks a moment after its access key
     results=$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null) && break
     sleep 0.1
 done
-for line in "Voltage drop: 2.9 V" "Resistance: 193 ohms" "Resistor wattage: 0.0435 W"; do
+for line in "Voltage drop: 2.9 V" "Resistance: 193 Ω" "Resistor wattage: 0.0435 W"; do
     grep -qxF "$line" <<<"$results" || fail "the results lack \"$line\": $results"
 done
 passed=$((passed + 1))

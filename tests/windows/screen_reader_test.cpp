@@ -166,7 +166,7 @@ void ScreenReaderTest::figuresSpeakTheirUnitsAsWords()
     QCOMPARE(Accessible(recommended)->text(QAccessible::Name),
              QStringLiteral("220 ohms  (13.2 milliamperes, 0.0382 watts)"));
     QCOMPARE(Accessible(Control(window, "lblCurrentRange"))->text(QAccessible::Name),
-             QStringLiteral("12 to 14.6 milliamperes (plus or minus 10 percent)"));
+             QStringLiteral("12.0 to 14.6 milliamperes (plus or minus 10 percent)"));
     // No hint: the hint label is hidden, not an empty line named after the panel.
     QVERIFY(!Control(window, "lblHint")->isVisible());
 }

@@ -1,0 +1,330 @@
+// Paints the chart in the widget's font and palette. The margins follow
+// the font, so the chart reads alike at any scale; the same painting makes
+// the copied picture.
+#include "pages/current_chart_view.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QImage>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "advice/spoken_text.h"
+
+namespace {
+
+using ledcalc::ChartBand;
+using ledcalc::ChartLine;
+using ledcalc::ChartLineKind;
+
+constexpr int kPictureScale = 2;
+// The chart's height in lines of text, besides a line for each band.
+constexpr int kLeastLines = 12;
+constexpr int kMostLines = 22;
+constexpr int kGap = 6;
+
+QString Text(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+bool IsDark(const QPalette &palette)
+{
+    return palette.color(QPalette::Window).lightness() < 128;
+}
+
+// The checked part in the palette's highlight, solid; the one proposed
+// instead in amber, hatched and dashed, so that the two differ without
+// their colours.
+QColor BandColour(std::size_t band, const QPalette &palette)
+{
+    return band == 0 ? palette.color(QPalette::Highlight)
+                     : (IsDark(palette) ? QColor(0xFF, 0xB3, 0x47) : QColor(0xB3, 0x5C, 0x00));
+}
+
+QPen LinePen(const ChartLine &line, const QPalette &palette)
+{
+    const QColor ink = palette.color(QPalette::WindowText);
+    switch (line.kind) {
+    case ChartLineKind::Limit:
+        return {IsDark(palette) ? QColor(0xFF, 0x70, 0x70) : QColor(0xC0, 0x10, 0x10), 2, Qt::DashLine};
+    case ChartLineKind::LowestAcceptable:
+        return {ink, 1.5, Qt::DotLine};
+    case ChartLineKind::Wanted:
+        break;
+    }
+    return {ink, 1.5, Qt::SolidLine};
+}
+
+} // namespace
+
+CurrentChartView::CurrentChartView(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("picCurrentChart"));
+    // As wide as the page, and half as high as wide within limits: a
+    // focused chart must fit a small screen's window whole.
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    setMouseTracking(true);
+    // A click gives it the focus for Ctrl+C; Tab reaches it only while a
+    // screen reader is active, which reads its description.
+    setFocusPolicy(Qt::ClickFocus);
+    setAccessibleName(tr("Chart of the LED current over the supply"));
+    setToolTip(
+        tr("Point at the chart for the currents at a supply voltage; right-click or Ctrl+C copies it"));
+    hide();
+}
+
+void CurrentChartView::SetChart(ledcalc::CurrentChart chart)
+{
+    chart_ = std::move(chart);
+    setAccessibleDescription(Text(ledcalc::SpokenText(chart_.description)));
+    setVisible(!chart_.bands.empty());
+    updateGeometry();
+    update();
+}
+
+QSize CurrentChartView::sizeHint() const
+{
+    const int width = fontMetrics().averageCharWidth() * 56;
+    return {width, heightForWidth(width)};
+}
+
+QSize CurrentChartView::minimumSizeHint() const
+{
+    const int width = fontMetrics().averageCharWidth() * 30;
+    return {width, heightForWidth(width)};
+}
+
+bool CurrentChartView::hasHeightForWidth() const
+{
+    return true;
+}
+
+int CurrentChartView::heightForWidth(int width) const
+{
+    const int line = fontMetrics().height();
+    const int legend = static_cast<int>(chart_.bands.size()) * line;
+    return std::clamp(width / 2, line * kLeastLines, line * kMostLines) + legend;
+}
+
+QRectF CurrentChartView::PlotArea() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    int tickWidth = 0;
+    for (const ledcalc::ChartTick &tick : chart_.amps.ticks) {
+        tickWidth = std::max(tickWidth, metrics.horizontalAdvance(Text(tick.text)));
+    }
+    const double line = metrics.height();
+    // Above: the legend, a line for each band and one for the range, then
+    // the readout; left: the upright title and the ticks; below: the ticks
+    // and the title.
+    const double top = line * (static_cast<double>(chart_.bands.size()) + 2) + kGap;
+    const double left = line * 1.4 + tickWidth + kGap;
+    const double bottom = line * 2 + kGap;
+    return QRectF(rect()).adjusted(left, top, -kGap - metrics.averageCharWidth(), -bottom);
+}
+
+double CurrentChartView::XFor(double volts, const QRectF &plot) const
+{
+    const double span = chart_.volts.to - chart_.volts.from;
+    return plot.left() + (volts - chart_.volts.from) / span * plot.width();
+}
+
+double CurrentChartView::YFor(double amps, const QRectF &plot) const
+{
+    const double span = chart_.amps.to - chart_.amps.from;
+    return plot.bottom() - (amps - chart_.amps.from) / span * plot.height();
+}
+
+QString CurrentChartView::Readout() const
+{
+    return hoverVolts_ ? Text(ledcalc::CurrentsAt(chart_, *hoverVolts_)) : QString();
+}
+
+void CurrentChartView::paintEvent(QPaintEvent * /*event*/)
+{
+    QPainter painter(this);
+    Paint(painter, hoverVolts_);
+}
+
+void CurrentChartView::Paint(QPainter &painter, std::optional<double> hoverVolts) const
+{
+    if (chart_.bands.empty()) {
+        return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(font());
+    const QPalette &colours = palette();
+    const QColor ink = colours.color(QPalette::WindowText);
+    const QFontMetrics metrics = fontMetrics();
+    const double line = metrics.height();
+    const QRectF plot = PlotArea();
+    painter.fillRect(plot, colours.color(QPalette::Base));
+
+    // The grid and the ticks.
+    QColor grid = ink;
+    grid.setAlpha(40);
+    for (const ledcalc::ChartTick &tick : chart_.volts.ticks) {
+        const double x = XFor(tick.value, plot);
+        painter.setPen(QPen(grid, 1));
+        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        painter.setPen(ink);
+        painter.drawText(QRectF(x - 40, plot.bottom() + 2, 80, line), Qt::AlignHCenter | Qt::AlignTop,
+                         Text(tick.text));
+    }
+    for (const ledcalc::ChartTick &tick : chart_.amps.ticks) {
+        const double y = YFor(tick.value, plot);
+        painter.setPen(QPen(grid, 1));
+        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        painter.setPen(ink);
+        painter.drawText(QRectF(0, y - line / 2, plot.left() - kGap / 2.0, line),
+                         Qt::AlignRight | Qt::AlignVCenter, Text(tick.text));
+    }
+    painter.drawText(QRectF(plot.left(), plot.bottom() + line, plot.width(), line), Qt::AlignHCenter,
+                     Text(chart_.volts.title));
+    painter.save();
+    painter.translate(0, plot.center().y());
+    painter.rotate(-90);
+    painter.drawText(QRectF(-plot.height() / 2, 0, plot.height(), line), Qt::AlignHCenter | Qt::AlignTop,
+                     Text(chart_.amps.title));
+    painter.restore();
+
+    painter.save();
+    painter.setClipRect(plot);
+    // The chosen supply range: a stripe, or a line where it is one voltage.
+    QColor stripe = ink;
+    stripe.setAlpha(30);
+    const double rangeLeft = XFor(chart_.rangeLowVolts, plot);
+    const double rangeRight = XFor(chart_.rangeHighVolts, plot);
+    painter.fillRect(QRectF(rangeLeft, plot.top(), std::max(rangeRight - rangeLeft, 2.0), plot.height()),
+                     stripe);
+
+    for (std::size_t i = chart_.bands.size(); i-- > 0;) {
+        const ChartBand &band = chart_.bands[i];
+        const QColor colour = BandColour(i == 0 ? 0 : 1, colours);
+        QPainterPath outline;
+        for (std::size_t p = 0; p < band.fastest.size(); ++p) {
+            const QPointF at(XFor(band.fastest[p].volts, plot), YFor(band.fastest[p].amps, plot));
+            p == 0 ? outline.moveTo(at) : outline.lineTo(at);
+        }
+        for (std::size_t p = band.slowest.size(); p-- > 0;) {
+            outline.lineTo(XFor(band.slowest[p].volts, plot), YFor(band.slowest[p].amps, plot));
+        }
+        outline.closeSubpath();
+        QColor fill = colour;
+        fill.setAlpha(i == 0 ? 90 : 200);
+        painter.setPen(QPen(colour, 2, i == 0 ? Qt::SolidLine : Qt::DashLine));
+        painter.setBrush(QBrush(fill, i == 0 ? Qt::SolidPattern : Qt::BDiagPattern));
+        painter.drawPath(outline);
+    }
+    painter.setBrush(Qt::NoBrush);
+    for (const ChartLine &limitLine : chart_.lines) {
+        const double y = YFor(limitLine.amps, plot);
+        const QPen pen = LinePen(limitLine, colours);
+        painter.setPen(pen);
+        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        const QString label = Text(limitLine.label);
+        const double width = metrics.horizontalAdvance(label) + kGap;
+        const QRectF box(plot.right() - width - kGap, y - line - 1, width, line);
+        painter.fillRect(box, colours.color(QPalette::Base));
+        painter.setPen(pen.color());
+        painter.drawText(box, Qt::AlignCenter, label);
+    }
+    if (hoverVolts) {
+        const double x = XFor(*hoverVolts, plot);
+        painter.setPen(QPen(ink, 1, Qt::DashDotLine));
+        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    }
+    painter.restore();
+    painter.setPen(QPen(ink, 1));
+    painter.drawRect(plot);
+
+    // The legend above: a swatch drawn as its band is, then its name; the
+    // readout under it.
+    double y = kGap / 2.0;
+    for (std::size_t i = 0; i < chart_.bands.size(); ++i) {
+        const QColor colour = BandColour(i == 0 ? 0 : 1, colours);
+        QColor fill = colour;
+        fill.setAlpha(i == 0 ? 90 : 200);
+        painter.setPen(QPen(colour, 2, i == 0 ? Qt::SolidLine : Qt::DashLine));
+        painter.setBrush(QBrush(fill, i == 0 ? Qt::SolidPattern : Qt::BDiagPattern));
+        painter.drawRect(QRectF(plot.left(), y + line * 0.2, line * 1.6, line * 0.6));
+        painter.setPen(ink);
+        const ChartBand &band = chart_.bands[i];
+        painter.drawText(QRectF(plot.left() + line * 2, y, plot.width() - line * 2, line),
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         Text(band.name) + (band.proposed ? tr(", proposed instead") : QString()));
+        y += line;
+    }
+    painter.setBrush(stripe);
+    painter.setPen(Qt::NoPen);
+    painter.drawRect(QRectF(plot.left(), y + line * 0.1, line * 1.6, line * 0.8));
+    painter.setPen(ink);
+    painter.drawText(QRectF(plot.left() + line * 2, y, plot.width() - line * 2, line),
+                     Qt::AlignLeft | Qt::AlignVCenter, tr("chosen supply range"));
+    y += line;
+    painter.drawText(
+        QRectF(plot.left(), y, plot.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
+        metrics.elidedText(hoverVolts ? Text(ledcalc::CurrentsAt(chart_, *hoverVolts)) : QString(),
+                           Qt::ElideRight, static_cast<int>(plot.width())));
+}
+
+void CurrentChartView::mouseMoveEvent(QMouseEvent *event)
+{
+    const QRectF plot = PlotArea();
+    const double x = event->position().x();
+    std::optional<double> volts;
+    if (!chart_.bands.empty() && x >= plot.left() && x <= plot.right() && plot.width() > 0) {
+        volts = chart_.volts.from + (x - plot.left()) / plot.width() * (chart_.volts.to - chart_.volts.from);
+    }
+    if (volts != hoverVolts_) {
+        hoverVolts_ = volts;
+        update();
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void CurrentChartView::leaveEvent(QEvent *event)
+{
+    hoverVolts_.reset();
+    update();
+    QWidget::leaveEvent(event);
+}
+
+QImage CurrentChartView::Picture() const
+{
+    QImage picture(size() * kPictureScale, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(kPictureScale);
+    picture.fill(palette().color(QPalette::Window));
+    QPainter painter(&picture);
+    Paint(painter, std::nullopt); // without the mouse's cursor and readout
+    return picture;
+}
+
+void CurrentChartView::CopyPicture() const
+{
+    QApplication::clipboard()->setImage(Picture());
+}
+
+void CurrentChartView::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu menu(this);
+    menu.addAction(tr("&Copy chart as picture"), this, &CurrentChartView::CopyPicture);
+    menu.exec(event->globalPos());
+}
+
+void CurrentChartView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        CopyPicture();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
