@@ -2,9 +2,11 @@
 // input, the typed values or the worst case change, and shows it.
 #include "pages/led_strings_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QBoxLayout>
+#include <QFormLayout>
 
 #include "pages/current_chart_view.h"
 #include "pages/readable_figure.h"
@@ -117,20 +119,41 @@ void LedStringsView::Refresh()
     ShowFigureOrNone(*lblLedsPower, report_.ledPower);
     ShowFigureOrNone(*lblResistorsPower, report_.resistorPower);
     ShowFigureOrNone(*lblStringsEfficiency, report_.efficiency);
+    ArrangeKindsAndChart();
 }
 
-// Beside the chart the kinds keep the width their longest figures need on
-// one line ("Rating: 1/2 W (2x margin at 25 °C)"); the chart takes the rest
-// where that leaves it room.
+// Beside the chart the kinds keep the width their figures need on one line;
+// the chart takes the rest where that leaves it room.
 void LedStringsView::resizeEvent(QResizeEvent *event)
 {
     AdvicePage::resizeEvent(event);
-    constexpr int kKindsChars = 64;
-    constexpr int kChartChars = 48;
-    const int kindsWidth = fontMetrics().averageCharWidth() * kKindsChars;
+    ArrangeKindsAndChart();
+}
+
+void LedStringsView::ArrangeKindsAndChart()
+{
+    constexpr int kChartChars = 40;
+    // A form's captions take the width of the widest, its figures likewise.
+    int captions = 0;
+    int figures = 0;
+    for (const KindLabels &kind : kinds_) {
+        const auto *form = qobject_cast<QFormLayout *>(kind.box->layout());
+        for (QWidget *field : kind.Figures()) {
+            if (const QWidget *caption = form->labelForField(field)) {
+                captions = std::max(captions, caption->sizeHint().width());
+            }
+            const auto *figure = qobject_cast<QLabel *>(field);
+            figures = std::max(figures, figure->fontMetrics().horizontalAdvance(figure->text()));
+        }
+    }
+    const auto *form = qobject_cast<QFormLayout *>(kinds_.front().box->layout());
+    // A little more than the text: a label keeps a margin round it.
+    const int kindsWidth =
+        captions + std::max(0, form->horizontalSpacing()) + figures + 2 * fontMetrics().averageCharWidth();
     const QMargins margins = layout()->contentsMargins();
-    const bool beside = width() - margins.left() - margins.right() >=
-                        kindsWidth + kindsAndChart_->spacing() + fontMetrics().averageCharWidth() * kChartChars;
+    const bool beside =
+        width() - margins.left() - margins.right() >=
+        kindsWidth + kindsAndChart_->spacing() + fontMetrics().averageCharWidth() * kChartChars;
     kindsAndChart_->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     kindsColumn_->setMinimumWidth(beside ? kindsWidth : 0);
 }

@@ -79,6 +79,7 @@ private:
     [[nodiscard]] QWidget *MakeKindBox(KindLabels &labels, const char *prefix);
     [[nodiscard]] ledcalc::StringsQuestion Question() const;
     void Refresh();
+    void ArrangeKindsAndChart();
     void ShowKind(KindLabels &labels, const ledcalc::StringKindReport *kind);
 
     PlainNumberBox *txtLedCount = nullptr;

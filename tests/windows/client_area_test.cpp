@@ -149,7 +149,8 @@ void ClientAreaTest::pagesTakeTheRoomTheWindowHas()
     QVERIFY(window.width() - large.right() < 30);
     const QRect larger = roomAt(RuleClient(1920, 1080));
     QVERIFY(larger.width() > large.width());
-    QVERIFY(larger.height() > large.height());
+    // Down to the buttons under them, at the window's bottom.
+    QVERIFY(scroll->widget()->height() - larger.bottom() < 80);
     QVERIFY(!scroll->verticalScrollBar()->isVisible());
     QVERIFY(!scroll->horizontalScrollBar()->isVisible());
     // The strings' whole plan shows on the page: the last line of it too.
