@@ -1,8 +1,9 @@
-// Fuzzes the string planner and the worst-case report with arbitrary
-// doubles (nan, inf, negative, huge, zero) and counts: no crash, a plan
-// that stays within the LEDs asked for, and no "nan", "inf" or exponent in
-// any text. Ten thousand LEDs are within reach, so a slow plan shows up as
+// Fuzzes the string planner, the worst-case report and the current charts
+// of both with arbitrary doubles (nan, inf, negative, huge, zero) and
+// counts: no crash, a plan that stays within the LEDs asked for, charts of
+// finite points and few ticks, and no "nan", "inf" or exponent in any text. Ten thousand LEDs are within reach, so a slow plan shows up as
 // a time-out.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -10,6 +11,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include "advice/current_chart.h"
 #include "advice/led_strings.h"
 #include "advice/led_strings_text.h"
 #include "advice/worst_case_text.h"
@@ -57,6 +59,37 @@ bool Readable(const std::string &text)
     return true;
 }
 
+// Every number of a chart finite, its ticks few, its words readable.
+std::string CheckedChart(const CurrentChart &chart, double volts)
+{
+    FUZZ_CHECK(chart.volts.ticks.size() <= 64 && chart.amps.ticks.size() <= 64);
+    for (const ChartAxis *axis : {&chart.volts, &chart.amps}) {
+        FUZZ_CHECK(std::isfinite(axis->from) && std::isfinite(axis->to));
+        for (const ChartTick &tick : axis->ticks) {
+            FUZZ_CHECK(std::isfinite(tick.value));
+        }
+    }
+    for (const ChartBand &band : chart.bands) {
+        FUZZ_CHECK(band.slowest.size() == band.fastest.size());
+        for (const auto *corner : {&band.slowest, &band.fastest}) {
+            for (const ChartPoint &point : *corner) {
+                FUZZ_CHECK(std::isfinite(point.volts) && std::isfinite(point.amps) && point.amps >= 0);
+            }
+        }
+    }
+    std::string text = chart.description + CurrentsAt(chart, volts);
+    for (const ChartLine &line : chart.lines) {
+        FUZZ_CHECK(std::isfinite(line.amps));
+        text += line.label;
+    }
+    for (const ChartAxis *axis : {&chart.volts, &chart.amps}) {
+        for (const ChartTick &tick : axis->ticks) {
+            text += " " + tick.text;
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -78,6 +111,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     question.worst.limitAmps = AnyDouble(input);
     question.worst.ambientCelsius = AnyDouble(input);
     question.lowestShare = AnyDouble(input);
+    if (input.ConsumeBool()) {
+        question.worst.typed = WorstCaseQuestion::Typed{question.supplyVolts, question.ledVolts, question.amps};
+    }
 
     const StringsPlan plan = PlanStrings(question);
     int lit = 0;
@@ -95,6 +131,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         input.ConsumeBool() ? std::optional<double>(AnyDouble(input)) : std::nullopt;
     const WorstCaseReport worst = ReportWorstCase(ohms, question.series, question.worst);
     text += WorstCaseSummary(question.worst, worst);
+    const double pointed = AnyDouble(input);
+    text += CheckedChart(report.chart, pointed);
+    text += CheckedChart(WorstCaseChart(ohms, question.series, question.worst, question.lowestShare), pointed);
     if (!Readable(text)) {
         std::fprintf(stderr, "unreadable text:\n%s\n", text.c_str());
         FUZZ_CHECK(Readable(text));

@@ -23,9 +23,11 @@ using ledcalc::ChartLine;
 using ledcalc::ChartLineKind;
 
 constexpr int kPictureScale = 2;
-// The chart's height in lines of text, besides a line for each band.
-constexpr int kLeastLines = 12;
-constexpr int kMostLines = 22;
+// The chart's height in lines of text, besides a line for each band; its
+// width in characters, as it would be and at the least.
+constexpr int kLines = 16;
+constexpr int kHintChars = 56;
+constexpr int kLeastChars = 30;
 constexpr int kGap = 6;
 
 QString Text(const std::string &text)
@@ -66,11 +68,9 @@ QPen LinePen(const ChartLine &line, const QPalette &palette)
 CurrentChartView::CurrentChartView(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("picCurrentChart"));
-    // As wide as the page, and half as high as wide within limits: a
-    // focused chart must fit a small screen's window whole.
-    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
+    // As wide as the page, and as high as some lines of text: a focused
+    // chart must fit a small screen's window whole.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setMouseTracking(true);
     // A click gives it the focus for Ctrl+C; Tab reaches it only while a
     // screen reader is active, which reads its description.
@@ -92,26 +92,14 @@ void CurrentChartView::SetChart(ledcalc::CurrentChart chart)
 
 QSize CurrentChartView::sizeHint() const
 {
-    const int width = fontMetrics().averageCharWidth() * 56;
-    return {width, heightForWidth(width)};
+    const QFontMetrics metrics = fontMetrics();
+    return {metrics.averageCharWidth() * kHintChars,
+            metrics.height() * (kLines + static_cast<int>(chart_.bands.size()))};
 }
 
 QSize CurrentChartView::minimumSizeHint() const
 {
-    const int width = fontMetrics().averageCharWidth() * 30;
-    return {width, heightForWidth(width)};
-}
-
-bool CurrentChartView::hasHeightForWidth() const
-{
-    return true;
-}
-
-int CurrentChartView::heightForWidth(int width) const
-{
-    const int line = fontMetrics().height();
-    const int legend = static_cast<int>(chart_.bands.size()) * line;
-    return std::clamp(width / 2, line * kLeastLines, line * kMostLines) + legend;
+    return {fontMetrics().averageCharWidth() * kLeastChars, sizeHint().height()};
 }
 
 QRectF CurrentChartView::PlotArea() const
@@ -159,7 +147,10 @@ void CurrentChartView::Paint(QPainter &painter, std::optional<double> hoverVolts
     if (chart_.bands.empty()) {
         return;
     }
-    painter.setRenderHint(QPainter::Antialiasing);
+    // Smoothed only where it shows: the slanting edges and the lines. The
+    // fills and the grid are straight, and smoothing them at 200 % would cost
+    // most of a frame.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setFont(font());
     const QPalette &colours = palette();
     const QColor ink = colours.color(QPalette::WindowText);
@@ -197,7 +188,7 @@ void CurrentChartView::Paint(QPainter &painter, std::optional<double> hoverVolts
     painter.restore();
 
     painter.save();
-    painter.setClipRect(plot);
+    painter.setClipRect(plot.toAlignedRect());
     // The chosen supply range: a stripe, or a line where it is one voltage.
     QColor stripe = ink;
     stripe.setAlpha(30);
@@ -220,16 +211,19 @@ void CurrentChartView::Paint(QPainter &painter, std::optional<double> hoverVolts
         outline.closeSubpath();
         QColor fill = colour;
         fill.setAlpha(i == 0 ? 90 : 200);
-        painter.setPen(QPen(colour, 2, i == 0 ? Qt::SolidLine : Qt::DashLine));
-        painter.setBrush(QBrush(fill, i == 0 ? Qt::SolidPattern : Qt::BDiagPattern));
-        painter.drawPath(outline);
+        painter.fillPath(outline, QBrush(fill, i == 0 ? Qt::SolidPattern : Qt::BDiagPattern));
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.strokePath(outline, QPen(colour, 2, i == 0 ? Qt::SolidLine : Qt::DashLine));
+        painter.setRenderHint(QPainter::Antialiasing, false);
     }
     painter.setBrush(Qt::NoBrush);
     for (const ChartLine &limitLine : chart_.lines) {
         const double y = YFor(limitLine.amps, plot);
         const QPen pen = LinePen(limitLine, colours);
         painter.setPen(pen);
+        painter.setRenderHint(QPainter::Antialiasing, true);
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        painter.setRenderHint(QPainter::Antialiasing, false);
         const QString label = Text(limitLine.label);
         const double width = metrics.horizontalAdvance(label) + kGap;
         const QRectF box(plot.right() - width - kGap, y - line - 1, width, line);

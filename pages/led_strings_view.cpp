@@ -57,7 +57,7 @@ double LedStringsView::LowestShare() const
 
 std::string LedStringsView::SummarySection() const
 {
-    if (report_.kinds.empty()) {
+    if (report_.kinds.empty() || !seen_) {
         return {};
     }
     return ledcalc::StringsSummary(Question(), report_);
@@ -99,6 +99,10 @@ void LedStringsView::Refresh()
     announce(lblStringsProblem, report_.problem, before.problem);
     figures_->setVisible(report_.problem.empty() && report_.mismatch.empty());
     announce(lblArrangement, report_.arrangement, before.arrangement);
+    // The first box says what its number gives, so that a reader turning to
+    // the page hears the plan with the box the focus lands in.
+    const std::string plan = report_.mismatch + report_.problem + report_.arrangement;
+    txtLedCount->setAccessibleDescription(QString::fromStdString(ledcalc::SpokenText(plan)));
 
     std::vector<StringsPicture::Row> rows;
     for (std::size_t i = 0; i < kinds_.size(); ++i) {
@@ -124,6 +128,12 @@ void LedStringsView::Refresh()
 
 // Beside the chart the kinds keep the width their figures need on one line;
 // the chart takes the rest where that leaves it room.
+void LedStringsView::showEvent(QShowEvent *event)
+{
+    AdvicePage::showEvent(event);
+    seen_ = true;
+}
+
 void LedStringsView::resizeEvent(QResizeEvent *event)
 {
     AdvicePage::resizeEvent(event);

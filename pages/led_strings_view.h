@@ -35,7 +35,8 @@ public:
     void ShowDesign(const std::optional<Typed> &typed, ledcalc::ESeries series,
                     const ledcalc::WorstCaseQuestion &worst);
 
-    // The section Copy Results adds; empty while there is no plan.
+    // The section Copy Results adds; empty while there is no plan, or
+    // before the page was first turned to.
     [[nodiscard]] std::string SummarySection() const;
 
     // The inputs, and between them the figures, in their tab order.
@@ -52,6 +53,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     // The labels of one kind of string.
@@ -106,4 +108,5 @@ private:
     ledcalc::ESeries series_ = ledcalc::ESeries::E12;
     ledcalc::WorstCaseQuestion worst_;
     ledcalc::StringsReport report_;
+    bool seen_ = false; // the page was shown: built early, it is not yet the user's
 };

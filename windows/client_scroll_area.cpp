@@ -29,6 +29,20 @@ ClientScrollArea::ClientScrollArea(QWidget *content, QWidget *parent) : QScrollA
     content->setAutoFillBackground(false);
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget * /*old*/, QWidget *now) { FocusChanged(now); });
+    content->installEventFilter(this);
+}
+
+// The content's height follows its height for its width (text wrapped at
+// the window's width). A page whose figures or chart appear changes that
+// height without changing the content's size hints, so the area would keep
+// the old height and squeeze the page; it sizes the content again whenever
+// the content's layout is asked to settle.
+bool ClientScrollArea::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == widget() && event->type() == QEvent::LayoutRequest) {
+        setWidgetResizable(true); // sizes the content anew
+    }
+    return QScrollArea::eventFilter(watched, event);
 }
 
 QSize ClientScrollArea::sizeHint() const

@@ -22,6 +22,9 @@ public:
     // screen from 800 x 480 up: smaller than that, nothing reads well.
     [[nodiscard]] QSize minimumSizeHint() const override { return {320, 240}; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     // Where a widget inside the content lies, in the content's terms.
     [[nodiscard]] QRect PlaceOf(const QWidget *target) const;

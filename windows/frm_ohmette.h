@@ -10,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QWidget>
 
 #include "calc/chain.h"
@@ -120,16 +119,13 @@ private:
     QTabWidget *tabAdvice_ = nullptr; // the standard parts, the worst case and the strings, a page each
     StandardPartsPanel *partsPanel_ = nullptr;
     QWidget *worstCasePage_ = nullptr;
-    WorstCaseView *worstCase_ = nullptr; // built as its page is first shown
+    WorstCaseView *worstCase_ = nullptr; // built with the first calculation, or as its page is first shown
     QWidget *ledStringsPage_ = nullptr;
-    LedStringsView *ledStrings_ = nullptr; // built as its page is first shown
+    LedStringsView *ledStrings_ = nullptr; // likewise
     // Under the pages, for every page.
     QPushButton *cmdNewCalculation = nullptr;
     QPushButton *cmdCopyResults = nullptr;
     SpokenNote *lblCopied = nullptr;
-    // A page built just now takes the focus when this runs out.
-    QTimer pageFocusTimer_;
-    QPointer<QWidget> pageFocus_;
     ScreenReaderTabStops *tabStops_ = nullptr;
     ForwardVoltageReference *forwardVoltages_ = nullptr;
 

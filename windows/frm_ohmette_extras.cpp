@@ -7,7 +7,6 @@
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "pages/forward_voltage_reference.h"
@@ -23,8 +22,6 @@
 #include "windows/twips.h"
 
 namespace {
-
-constexpr int kFocusAfterBuildMilliseconds = 1000;
 
 // A page built when it is first shown: an empty frame until then.
 QWidget *AddLazyPage(QTabWidget &tabs, const char *name, const QString &title)
@@ -70,16 +67,11 @@ void frmOhmette::CreateExtras()
     tabAdvice_->tabBar()->setFocusPolicy(Qt::TabFocus);
     tabAdvice_->tabBar()->setObjectName(QStringLiteral("tabAdvicePages"));
     tabAdvice_->setUsesScrollButtons(false);
-    pageFocusTimer_.setSingleShot(true);
-    connect(&pageFocusTimer_, &QTimer::timeout, this, [this] {
-        if (pageFocus_ != nullptr) {
-            pageFocus_->setFocus(Qt::TabFocusReason);
-        }
-    });
     partsPanel_ = new StandardPartsPanel(tabAdvice_);
     tabAdvice_->addTab(partsPanel_, tr("Standard &Parts"));
-    // The other pages are built as they are first shown, which keeps their
-    // inputs out of the program's start.
+    // The other pages are built with the first calculation, or as they are
+    // first shown before one, which keeps their inputs out of the program's
+    // start.
     worstCasePage_ = AddLazyPage(*tabAdvice_, "pgWorstCase", tr("&Worst case"));
     ledStringsPage_ = AddLazyPage(*tabAdvice_, "pgLedStrings", tr("&LED strings"));
     FitPagesToCurrent(*tabAdvice_);
@@ -99,8 +91,6 @@ void frmOhmette::CreateExtras()
             QAccessible::updateAccessibility(&announcement);
         }
 #endif
-        const bool builtBefore = (shown == worstCasePage_ && worstCase_ != nullptr) ||
-                                 (shown == ledStringsPage_ && ledStrings_ != nullptr) || shown == partsPanel_;
         QList<QWidget *> order = partsPanel_->TabOrder();
         if (shown == worstCasePage_) {
             CreateWorstCase();
@@ -113,20 +103,9 @@ void frmOhmette::CreateExtras()
         // the focus: the focus goes to the new page's first control, not on
         // along the window's chain. The tabs keep it where they have it.
         QWidget *first = FirstTabStop(order);
-        if (QApplication::focusWidget() == tabAdvice_->tabBar() || first == nullptr) {
-            return;
-        }
-        if (builtBefore) {
+        if (QApplication::focusWidget() != tabAdvice_->tabBar() && first != nullptr) {
             first->setFocus(Qt::TabFocusReason);
-            return;
         }
-        // A page built just now filled its boxes as it was built; a screen
-        // reader still reading those changes when the focus arrives takes the
-        // box for one it was already in and does not name it (Orca 43 is a
-        // quarter of a second behind here). With a reader active the focus
-        // follows once it has had time for them.
-        pageFocus_ = first;
-        pageFocusTimer_.start(QAccessible::isActive() ? kFocusAfterBuildMilliseconds : 0);
     });
     // Ctrl+Tab turns the page wherever the focus is, not only inside the pages.
     const auto turnBy = [this](int step) {
@@ -149,6 +128,10 @@ void frmOhmette::CreateExtras()
 
     connect(partsPanel_, &StandardPartsPanel::recommendationChanged, this, &frmOhmette::ShowTypedDesign);
     chain_.ResultsShown = [this] {
+        // Built now, hidden, the pages have their boxes filled long before
+        // they are turned to: a screen reader then meets a page whose boxes
+        // are settled, and names the one the focus goes to.
+        CreateLedStrings();
         partsPanel_->ShowResults({txtSourceVoltage->text().toStdString(),
                                   txtLoadVoltage->text().toStdString(), txtVoltDrop->text().toStdString(),
                                   txtCurrent->text().toStdString(), txtOhms->text().toStdString(),

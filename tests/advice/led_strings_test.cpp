@@ -25,7 +25,7 @@ StringsQuestion CarQuestion()
     question.ledVolts = 2;
     question.amps = 0.015;
     question.series = ESeries::E12;
-    question.worst = {{11.0, 14.4, 1.8, 2.2, 0}, 0.020, 25};
+    question.worst = {{11.0, 14.4, 1.8, 2.2, 0}, 0.020, 25, WorstCaseQuestion::Typed{12, 2, 0.015}};
     question.lowestShare = 0.5;
     return question;
 }
@@ -34,7 +34,7 @@ StringsQuestion CarQuestion()
 StringsQuestion TypedQuestion()
 {
     StringsQuestion question = CarQuestion();
-    question.worst = {{12, 12, 2, 2, 0}, 0, 25};
+    question.worst = {{12, 12, 2, 2, 0}, 0, 25, WorstCaseQuestion::Typed{12, 2, 0.015}};
     return question;
 }
 

@@ -23,7 +23,7 @@ TEST(WorstCase, WorkedExampleWithTheRecommendedPart)
     EXPECT_NEAR(worst.highResistorWatts, 3.45 * 3.45 / 198, 1e-12);
     EXPECT_FALSE(worst.mayNotLight);
 
-    WorstCaseQuestion question{kUsbRed, 0.020, 25};
+    WorstCaseQuestion question{kUsbRed, 0.020, 25, std::nullopt};
     WorstCaseReport report = ReportWorstCase(220, ESeries::E12, question);
     EXPECT_EQ(report.currentRange, "10.5-17.4 mA");
     EXPECT_EQ(report.resistorVolts, "up to 3.45 V");
@@ -103,7 +103,7 @@ TEST(SafeStandardOhms, SmallestValueWithinTheLimitAtEdgesAndEnds)
     // No drop at the high corner: no current, so the smallest value is safe.
     EXPECT_EQ(SafeStandardOhms(ESeries::E12, {2, 2.5, 2.8, 3.4, 0}, 0.001), 1.0);
 
-    const WorstCaseReport none = ReportWorstCase(8.2e6, ESeries::E12, {highVoltage, 1e-6, 25});
+    const WorstCaseReport none = ReportWorstCase(8.2e6, ESeries::E12, {highVoltage, 1e-6, 25, std::nullopt});
     EXPECT_EQ(none.verdict, "over the 1 \u00B5A limit; no E12 value up to 10 M\u03A9 keeps within it");
 }
 
@@ -166,17 +166,18 @@ TEST(WorstCaseReport, PlainMessageInsteadOfFigures)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::pair<WorstCaseQuestion, const char *> cases[] = {
-        {{{5.25, 4.75, 1.8, 2.2, 0}, 0.02, 25}, "The lowest supply voltage is above the highest."},
-        {{{4.75, 5.25, 2.2, 1.8, 0}, 0.02, 25}, "The lowest LED voltage is above the highest."},
-        {{kUsbRed, -0.001, 25}, "The current limit must not be below 0."},
-        {{{nan, 5.25, 1.8, 2.2, 0}, 0.02, 25}, "Every input must be a number."},
+        {{{5.25, 4.75, 1.8, 2.2, 0}, 0.02, 25, std::nullopt},
+         "The lowest supply voltage is above the highest."},
+        {{{4.75, 5.25, 2.2, 1.8, 0}, 0.02, 25, std::nullopt}, "The lowest LED voltage is above the highest."},
+        {{kUsbRed, -0.001, 25, std::nullopt}, "The current limit must not be below 0."},
+        {{{nan, 5.25, 1.8, 2.2, 0}, 0.02, 25, std::nullopt}, "Every input must be a number."},
     };
     for (const auto &[question, message] : cases) {
         const WorstCaseReport report = ReportWorstCase(220, ESeries::E12, question);
         EXPECT_EQ(report.problem, message);
         EXPECT_TRUE(report.currentRange.empty() && report.verdict.empty() && report.chip.empty());
     }
-    EXPECT_EQ(ReportWorstCase(std::nullopt, ESeries::E12, {kUsbRed, 0.02, 25}).problem,
+    EXPECT_EQ(ReportWorstCase(std::nullopt, ESeries::E12, {kUsbRed, 0.02, 25, std::nullopt}).problem,
               "No recommended part yet: calculate a resistance first.");
 }
 
@@ -232,7 +233,7 @@ TEST(WorstCaseReport, NoNanOrInfForAnyPresetSeriesOrTemperature)
             for (const double celsius : {-55.0, 25.0, 112.5, 155.0}) {
                 for (const double ohms : {1.0, 220.0, 10e6}) {
                     const WorstCaseQuestion question{
-                        {preset.lowVolts, preset.highVolts, 1.8, 3.4, 0.2}, 0.02, celsius};
+                        {preset.lowVolts, preset.highVolts, 1.8, 3.4, 0.2}, 0.02, celsius, std::nullopt};
                     const std::string text =
                         WorstCaseSummary(question, ReportWorstCase(ohms, series, question));
                     EXPECT_EQ(text.find("nan"), std::string::npos) << text;
@@ -247,7 +248,7 @@ TEST(WorstCaseReport, NoNanOrInfForAnyPresetSeriesOrTemperature)
 
 TEST(WorstCaseReport, DeratedRatingAndDarkCornerInTheSummary)
 {
-    const WorstCaseQuestion question{{3.0, 4.2, 2.8, 3.4, 0}, 0.03, 112.5};
+    const WorstCaseQuestion question{{3.0, 4.2, 2.8, 3.4, 0}, 0.03, 112.5, std::nullopt};
     const std::string summary = WorstCaseSummary(question, ReportWorstCase(47, ESeries::E12, question));
     EXPECT_EQ(summary, "Worst case\n"
                        "Supply: 3-4.2 V\n"

@@ -1,0 +1,101 @@
+// Chart benchmark: how long the worst-case page takes to recompute its
+// report and chart and to repaint after an input changes, at one client
+// size given on the command line. Each round moves the highest supply
+// between two values a car's supply might have, with a current limit that
+// puts a second band, the safe part's, on the chart; it prints the median
+// and the slowest tenth of the rounds in milliseconds. Runs on Qt's
+// offscreen platform, which paints into memory as a window's backing store
+// does.
+// Usage: chart_repaint WIDTH HEIGHT [ROUNDS]   (bench/chart runs it)
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTest>
+
+#include "window_test_support.h"
+#include "windows/frm_ohmette.h"
+
+namespace {
+
+double Milliseconds(std::chrono::steady_clock::duration duration)
+{
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+// Counts the chart's paints, so that a round that painted nothing, and so
+// timed too little, is told.
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject * /*watched*/, QEvent *event) override
+    {
+        paints += static_cast<int>(event->type() == QEvent::Paint);
+        return false;
+    }
+    int paints = 0;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: chart_repaint WIDTH HEIGHT [ROUNDS]\n");
+        return 2;
+    }
+    const QSize client(std::atoi(argv[1]), std::atoi(argv[2]));
+    const int rounds = argc > 3 ? std::atoi(argv[3]) : 101;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ScriptedQtServices services;
+    frmOhmette window(services);
+    window.resize(client);
+    window.show();
+    (void)QTest::qWaitForWindowExposed(&window);
+    // 12 V, 3.2 V, 20 mA: a white LED on a car's supply, a 25 mA limit.
+    Calculate(window, services, {"12", "3.2", "0.02"});
+    Control<QTabWidget>(window, "tabAdvice")->setCurrentIndex(1);
+    Control<QComboBox>(window, "cboSupply")->setCurrentIndex(3);
+    Control<QComboBox>(window, "cboLed")->setCurrentIndex(8);
+    Control<QDoubleSpinBox>(window, "txtCurrentLimit")->setValue(25);
+    QApplication::processEvents();
+    QWidget *chart = Control(window, "picCurrentChart");
+    if (!chart->isVisible()) {
+        std::fprintf(stderr, "chart_repaint: the chart is not shown\n");
+        return 1;
+    }
+    // On a small screen the window scrolls the chart into view, as a user would.
+    auto *scroll = Control<QScrollArea>(window, "scrClient");
+    QApplication::processEvents(); // the page's layout, settled first
+    scroll->ensureWidgetVisible(chart);
+    QApplication::processEvents();
+
+    auto *highest = Control<QDoubleSpinBox>(window, "txtSupplyHigh");
+    PaintCounter counter;
+    chart->installEventFilter(&counter);
+    std::vector<double> times;
+    times.reserve(static_cast<std::size_t>(rounds));
+    for (int round = 0; round < rounds; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        highest->setValue(round % 2 == 0 ? 14.8 : 14.4);
+        QApplication::processEvents(); // the layouts the new texts set off, the frame
+        times.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+    }
+    if (counter.paints < rounds) {
+        std::fprintf(stderr, "chart_repaint: %d rounds painted the chart only %d times\n", rounds,
+                     counter.paints);
+        return 1;
+    }
+    std::ranges::sort(times);
+    std::printf("%d x %d at %.0f %%: median %.2f ms, slowest tenth from %.2f ms (%d rounds)\n",
+                client.width(), client.height(), window.devicePixelRatioF() * 100, times[times.size() / 2],
+                times[times.size() * 9 / 10], rounds);
+    return 0;
+}
