@@ -61,8 +61,13 @@ std::optional<ChartAxis> RoundAxis(double low, double high, double scale, std::s
     axis.title = std::move(title);
     axis.from = first * step / scale;
     axis.to = last * step / scale;
-    for (double k = first; k <= last; ++k) {
-        axis.ticks.push_back({k * step / scale, TickText(k * step, decimals)});
+    if (!std::isfinite(axis.from) || !std::isfinite(axis.to)) { // rounded up past the largest double
+        return std::nullopt;
+    }
+    const int steps = static_cast<int>(last - first);
+    for (int k = 0; k <= steps; ++k) {
+        const double value = (first + k) * step;
+        axis.ticks.push_back({value / scale, TickText(value, decimals)});
     }
     return axis;
 }

@@ -1,8 +1,8 @@
 // Fuzzes the string planner, the worst-case report and the current charts
 // of both with arbitrary doubles (nan, inf, negative, huge, zero) and
 // counts: no crash, a plan that stays within the LEDs asked for, charts of
-// finite points and few ticks, and no "nan", "inf" or exponent in any text. Ten thousand LEDs are within reach, so a slow plan shows up as
-// a time-out.
+// finite points and few ticks, and no "nan", "inf" or exponent in any text.
+// Ten thousand LEDs are within reach, so a slow plan shows up as a time-out.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -112,7 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     question.worst.ambientCelsius = AnyDouble(input);
     question.lowestShare = AnyDouble(input);
     if (input.ConsumeBool()) {
-        question.worst.typed = WorstCaseQuestion::Typed{question.supplyVolts, question.ledVolts, question.amps};
+        question.worst.typed =
+            WorstCaseQuestion::Typed{question.supplyVolts, question.ledVolts, question.amps};
     }
 
     const StringsPlan plan = PlanStrings(question);
@@ -133,7 +134,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     text += WorstCaseSummary(question.worst, worst);
     const double pointed = AnyDouble(input);
     text += CheckedChart(report.chart, pointed);
-    text += CheckedChart(WorstCaseChart(ohms, question.series, question.worst, question.lowestShare), pointed);
+    text +=
+        CheckedChart(WorstCaseChart(ohms, question.series, question.worst, question.lowestShare), pointed);
     if (!Readable(text)) {
         std::fprintf(stderr, "unreadable text:\n%s\n", text.c_str());
         FUZZ_CHECK(Readable(text));

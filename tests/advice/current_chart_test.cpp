@@ -30,9 +30,9 @@ void ExpectRoundTicksOver(const ChartAxis &axis, double low, double high)
     EXPECT_TRUE(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 ||
                 std::abs(mantissa - 5) < 1e-9)
         << step;
-    for (std::size_t i = 0; i < axis.ticks.size(); ++i) {
-        EXPECT_NEAR(axis.ticks[i].value / step, std::round(axis.ticks[i].value / step), 1e-6);
-        EXPECT_EQ(axis.ticks[i].text.find('e'), std::string::npos) << axis.ticks[i].text;
+    for (const ChartTick &tick : axis.ticks) {
+        EXPECT_NEAR(tick.value / step, std::round(tick.value / step), 1e-6);
+        EXPECT_EQ(tick.text.find('e'), std::string::npos) << tick.text;
     }
 }
 
