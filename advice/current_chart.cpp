@@ -112,7 +112,7 @@ ChartBand BandOf(std::string name, double standardOhms, ESeries series, const De
                            volts.to,
                            spread.ledHighVolts + spread.otherDropVolts,
                            spread.ledLowVolts + spread.otherDropVolts};
-    std::erase_if(at, [&volts](double v) { return !(v >= volts.from && v <= volts.to); });
+    std::erase_if(at, [&volts](double v) { return std::isnan(v) || v < volts.from || v > volts.to; });
     std::sort(at.begin(), at.end());
     at.erase(std::unique(at.begin(), at.end()), at.end());
     ChartBand band;
