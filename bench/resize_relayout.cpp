@@ -15,29 +15,9 @@
 #include <QApplication>
 #include <QTest>
 
+#include "bench/round_timing.h"
 #include "window_test_support.h"
 #include "windows/frm_ohmette.h"
-
-namespace {
-
-double Milliseconds(std::chrono::steady_clock::duration duration)
-{
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-// Counts the window's paints, so that a round that painted nothing, and so
-// timed too little, is told.
-class PaintCounter : public QObject {
-public:
-    bool eventFilter(QObject * /*watched*/, QEvent *event) override
-    {
-        paints += static_cast<int>(event->type() == QEvent::Paint);
-        return false;
-    }
-    int paints = 0;
-};
-
-} // namespace
 
 int main(int argc, char **argv)
 {
