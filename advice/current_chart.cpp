@@ -215,20 +215,6 @@ CurrentChart Finish(CurrentChart chart)
     return chart;
 }
 
-// A chart over the spread's supply range, its bands still to come.
-std::optional<CurrentChart> Start(const DesignSpread &spread)
-{
-    const std::optional<ChartAxis> volts = VoltsAxis(spread.supplyLowVolts, spread.supplyHighVolts);
-    if (!volts) {
-        return std::nullopt;
-    }
-    CurrentChart chart;
-    chart.volts = *volts;
-    chart.rangeLowVolts = spread.supplyLowVolts;
-    chart.rangeHighVolts = spread.supplyHighVolts;
-    return chart;
-}
-
 std::string PartName(double ohms, ESeries series)
 {
     return OhmsText(ohms) + " (" + SeriesName(series) + ")";
@@ -236,30 +222,45 @@ std::string PartName(double ohms, ESeries series)
 
 } // namespace
 
-CurrentChart WorstCaseChart(std::optional<double> standardOhms, ESeries series,
-                            const WorstCaseQuestion &question, double lowestShare)
+std::optional<ChartAxis> SupplyAxis(const DesignSpread &spread)
 {
-    if (!standardOhms || ReportWorstCase(standardOhms, series, question).currentRange.empty() ||
-        !std::isfinite(lowestShare)) {
+    return VoltsAxis(spread.supplyLowVolts, spread.supplyHighVolts);
+}
+
+CurrentChart ChartOf(const DesignSpread &spread, const ChartAxis &volts, std::vector<ChartBand> bands,
+                     double wantedAmps, double limitAmps, double lowestShare)
+{
+    CurrentChart chart;
+    chart.volts = volts;
+    chart.rangeLowVolts = spread.supplyLowVolts;
+    chart.rangeHighVolts = spread.supplyHighVolts;
+    chart.bands = std::move(bands);
+    AddLines(chart, wantedAmps, limitAmps, lowestShare);
+    return Finish(std::move(chart));
+}
+
+CurrentChart WorstCaseChart(std::optional<double> standardOhms, ESeries series,
+                            const WorstCaseQuestion &question)
+{
+    if (!standardOhms || ReportWorstCase(standardOhms, series, question).currentRange.empty()) {
         return {};
     }
-    std::optional<CurrentChart> chart = Start(question.spread);
-    if (!chart) {
+    const std::optional<ChartAxis> volts = SupplyAxis(question.spread);
+    if (!volts) {
         return {};
     }
-    chart->bands.push_back(
-        BandOf(PartName(*standardOhms, series), *standardOhms, series, question.spread, chart->volts));
-    const double limit = question.limitAmps;
-    if (limit > 0 &&
-        WorstCaseWith(*standardOhms, series, question.spread).highAmps > limit * (1 + kBinaryNoise)) {
-        if (const std::optional<double> safe = SafeStandardOhms(series, question.spread, limit)) {
-            chart->bands.push_back(
-                BandOf(PartName(*safe, series), *safe, series, question.spread, chart->volts));
-            chart->bands.back().proposed = true;
-        }
+    std::vector<ChartBand> bands{
+        BandOf(PartName(*standardOhms, series), *standardOhms, series, question.spread, *volts)};
+    const double wanted = question.typed ? question.typed->amps : 0;
+    // The part the verdict proposes instead, where it proposes one.
+    if (const std::optional<double> safe =
+            HoldingStandardOhms(*standardOhms, series, question.spread,
+                                BoundsFor(wanted, question.limitAmps, question.lowestShare))) {
+        bands.push_back(BandOf(PartName(*safe, series), *safe, series, question.spread, *volts));
+        bands.back().proposed = true;
     }
-    AddLines(*chart, question.typed ? question.typed->amps : 0, limit, lowestShare);
-    return Finish(*chart);
+    return ChartOf(question.spread, *volts, std::move(bands), wanted, question.limitAmps,
+                   question.lowestShare);
 }
 
 CurrentChart StringsChart(const StringsQuestion &question, const StringsPlan &plan)
@@ -268,10 +269,11 @@ CurrentChart StringsChart(const StringsQuestion &question, const StringsPlan &pl
         return {};
     }
     const DesignSpread &typed = question.worst.spread;
-    std::optional<CurrentChart> chart = Start(typed);
-    if (!chart) {
+    const std::optional<ChartAxis> volts = SupplyAxis(typed);
+    if (!volts) {
         return {};
     }
+    std::vector<ChartBand> bands;
     for (const LedString &string : plan.strings) {
         const DesignSpread spread{typed.supplyLowVolts, typed.supplyHighVolts,
                                   string.leds * typed.ledLowVolts, string.leds * typed.ledHighVolts,
@@ -279,10 +281,10 @@ CurrentChart StringsChart(const StringsQuestion &question, const StringsPlan &pl
         const std::string name =
             std::to_string(string.count) + (string.count == 1 ? " string of " : " strings of ") +
             std::to_string(string.leds) + (string.leds == 1 ? " LED, " : " LEDs, ") + OhmsText(string.ohms);
-        chart->bands.push_back(BandOf(name, string.ohms, question.series, spread, chart->volts));
+        bands.push_back(BandOf(name, string.ohms, question.series, spread, *volts));
     }
-    AddLines(*chart, question.amps, question.worst.limitAmps, question.lowestShare);
-    return Finish(*chart);
+    return ChartOf(typed, *volts, std::move(bands), question.amps, question.worst.limitAmps,
+                   question.worst.lowestShare);
 }
 
 std::string CurrentsAt(const CurrentChart &chart, double volts)
@@ -290,13 +292,18 @@ std::string CurrentsAt(const CurrentChart &chart, double volts)
     if (chart.bands.empty()) {
         return {};
     }
-    std::string text = "At " + SignificantText(volts) + " V: ";
-    for (std::size_t i = 0; i < chart.bands.size(); ++i) {
-        const ChartBand &band = chart.bands[i];
-        text += (i == 0 ? "" : "; ") + band.name + " " +
+    std::string text;
+    for (const ChartBand &band : chart.bands) {
+        // The mouse's voltage may pass an end by a rounding.
+        const double slack = 1e-9 * (chart.volts.to - chart.volts.from);
+        if (band.fastest.empty() || volts > band.fastest.back().volts + slack ||
+            volts < band.fastest.front().volts - slack) {
+            continue;
+        }
+        text += (text.empty() ? "" : "; ") + band.name + " " +
                 UnitRangeText(AmpsAt(band.slowest, volts), AmpsAt(band.fastest, volts), kAmpsLadder);
     }
-    return text;
+    return "At " + SignificantText(volts) + " V: " + (text.empty() ? std::string("nothing drawn") : text);
 }
 
 } // namespace ledcalc

@@ -23,9 +23,10 @@ struct ChartPoint {
 };
 
 // One part's currents at the same supply voltages for both corners. The
-// current is a straight line of the supply but for a bend where the drop
-// reaches zero, which has a point of its own; so straight lines between the
-// points are exact.
+// current is a straight line of the supply but for its bends (where the
+// drop reaches zero, where a regulator has its headroom), which have points
+// of their own; so straight lines between the points are exact. A band may
+// end before the axis does, where its model says nothing beyond.
 struct ChartBand {
     std::string name; // "470 Ω (E12)", "5 strings of 2 LEDs, 680 Ω"
     std::vector<ChartPoint> slowest;
@@ -63,16 +64,28 @@ struct CurrentChart {
     std::string description; // the chart in words, for a screen reader
 };
 
-// The part checked on the worst-case page and, where the limit asks for
-// another, the safe part; none where the report has no figures.
+// The supply axis of a chart over the spread's supply range, reaching a
+// little beyond it; none where it cannot be drawn.
+std::optional<ChartAxis> SupplyAxis(const DesignSpread &spread);
+
+// A chart over the spread's supply range on that axis with the given bands,
+// the wanted current, the limit and the lowest acceptable current as lines,
+// the current axis they all fit, and the words; empty where it cannot be
+// drawn.
+CurrentChart ChartOf(const DesignSpread &spread, const ChartAxis &volts, std::vector<ChartBand> bands,
+                     double wantedAmps, double limitAmps, double lowestShare);
+
+// The part checked on the worst-case page and, where its verdict proposes
+// another, that part; none where the report has no figures.
 CurrentChart WorstCaseChart(std::optional<double> standardOhms, ESeries series,
-                            const WorstCaseQuestion &question, double lowestShare);
+                            const WorstCaseQuestion &question);
 
 // One band for each kind of string in the plan; none without strings.
 CurrentChart StringsChart(const StringsQuestion &question, const StringsPlan &plan);
 
 // "At 12.3 V: 470 Ω (E12) 15.1-18.9 mA; 560 Ω (E12) 12.7-15.9 mA": each
-// band's currents at a supply voltage on the chart.
+// band's currents at a supply voltage on the chart; a band that ends before
+// that voltage says nothing.
 std::string CurrentsAt(const CurrentChart &chart, double volts);
 
 } // namespace ledcalc

@@ -13,9 +13,9 @@ bool AllFinite(const StringsQuestion &question)
 {
     const DesignSpread &spread = question.worst.spread;
     for (const double value :
-         {question.supplyVolts, question.ledVolts, question.amps, question.lowestShare, spread.supplyLowVolts,
-          spread.supplyHighVolts, spread.ledLowVolts, spread.ledHighVolts, spread.otherDropVolts,
-          question.worst.limitAmps, question.worst.ambientCelsius}) {
+         {question.supplyVolts, question.ledVolts, question.amps, question.worst.lowestShare,
+          spread.supplyLowVolts, spread.supplyHighVolts, spread.ledLowVolts, spread.ledHighVolts,
+          spread.otherDropVolts, question.worst.limitAmps, question.worst.ambientCelsius}) {
         if (!std::isfinite(value)) {
             return false;
         }
@@ -66,7 +66,7 @@ StringTrial Try(const StringsQuestion &question, int leds, const std::vector<dou
     }
     trial.worst = WorstCaseWith(trial.ohms, question.series, trial.spread);
     if (trial.worst.mayNotLight ||
-        trial.worst.lowAmps < question.lowestShare * question.amps * (1 - kBinaryNoise)) {
+        trial.worst.lowAmps < question.worst.lowestShare * question.amps * (1 - kBinaryNoise)) {
         trial.refusal = StringRefusal::TooDim;
     }
     return trial;

@@ -23,9 +23,9 @@ struct StringsQuestion {
     double ledVolts = 0;    // the typed forward voltage of one LED
     double amps = 0;        // the typed LED current
     ESeries series = ESeries::E12;
-    WorstCaseQuestion worst;  // the worst-case page's question: supply range, ONE LED's range,
-                              // other drop, current limit (0: none), ambient
-    double lowestShare = 0.5; // every string keeps at least this share of amps at its worst corner
+    WorstCaseQuestion worst; // the worst-case page's question: supply range, ONE LED's range, other
+                             // drop, current limit (0: none), ambient, and the share of amps every
+                             // string keeps at its worst corner
 };
 
 struct LedString {

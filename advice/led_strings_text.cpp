@@ -2,6 +2,7 @@
 // lines as the other pages, so that every figure reads alike.
 #include "advice/led_strings_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "advice/parts_text.h"
@@ -65,8 +66,8 @@ std::string RefusalText(const StringsQuestion &question, int leds)
                    " leave nothing for the resistor";
         }
         return start + "even " + OhmsText(trial.ohms) + " would leave " + AmpsText(trial.worst.lowAmps) +
-               " at the lowest supply, under " + AmpsText(question.lowestShare * question.amps) + " (" +
-               ShareText(question.lowestShare) + " of " + AmpsText(question.amps) + ")";
+               " at the lowest supply, under " + AmpsText(question.worst.lowestShare * question.amps) + " (" +
+               ShareText(question.worst.lowestShare) + " of " + AmpsText(question.amps) + ")";
     case StringRefusal::None:
         break;
     }
@@ -106,6 +107,38 @@ std::string ProblemWith(const StringsQuestion &question)
         return "Every input must be a number.";
     }
     return {};
+}
+
+// The plan keeps every string between the lowest acceptable current and the
+// limit by itself; without a limit it can still go far over the wanted
+// current at the highest supply, which the verdict says.
+std::string PlanVerdict(const StringsQuestion &question, const StringsPlan &plan)
+{
+    const CurrentBounds bounds =
+        BoundsFor(question.amps, question.worst.limitAmps, question.worst.lowestShare);
+    double low = plan.strings.front().worst.lowAmps;
+    double high = 0;
+    const LedString *highest = &plan.strings.front();
+    for (const LedString &string : plan.strings) {
+        low = std::min(low, string.worst.lowAmps);
+        if (string.worst.highAmps > high) {
+            high = string.worst.highAmps;
+            highest = &string;
+        }
+    }
+    const BoundsCheck check = CheckBounds(WorstCase{low, high, 0, 0, false}, bounds);
+    if (check.Holds()) {
+        return RangeWithinBounds(low, high, bounds, question.amps) + "; the plan holds";
+    }
+    if (!check.over || bounds.capIsLimit) { // the planner refuses every other fault
+        return RangeWithinBounds(low, high, bounds, question.amps) + "; the plan does not hold";
+    }
+    const std::string where = plan.strings.size() == 1
+                                  ? std::string("every string takes")
+                                  : "the strings of " + Plural(highest->leds, "LED", "LEDs") + " take";
+    return where + " up to " + AmpsText(high) + " at " + InputText(question.worst.spread.supplyHighVolts) +
+           " V, " + PercentText(high / question.amps - 1) + " over the wanted " + AmpsText(question.amps) +
+           ": type the LED's maximum current as the limit under Worst case";
 }
 
 StringKindReport KindReport(const StringsQuestion &question, const LedString &string)
@@ -159,6 +192,9 @@ StringsReport ReportStrings(const StringsQuestion &question)
     const StringsPlan plan = PlanStrings(question);
     if (plan.strings.empty()) {
         report.problem = "Not even one LED can be lit. " + WhyNotLonger(question, plan) + ".";
+        if (plan.longerRefused != StringRefusal::NoPart) {
+            report.problem += " See " + std::string(kDriverPageName) + " for other ways to drive it.";
+        }
         return report;
     }
     for (const LedString &string : plan.strings) {
@@ -168,6 +204,7 @@ StringsReport ReportStrings(const StringsQuestion &question)
                                      report.kinds.back().resistor;
     }
     report.arrangement = Arrangement(report.kinds);
+    report.verdict = PlanVerdict(question, plan);
     report.whyNotLonger = WhyNotLonger(question, plan);
     report.supplyCurrent =
         AmpsText(plan.totalAmps) + " (" + AmpsText(plan.highestTotalAmps) + " at the highest corner)";
@@ -187,11 +224,13 @@ std::string StringsSummary(const StringsQuestion &question, const StringsReport 
 {
     std::string text = "LED strings\n";
     text += "LEDs: " + std::to_string(question.ledCount) + "\n";
-    text += "Lowest current: " + ShareText(question.lowestShare) + " of " + AmpsText(question.amps) + "\n";
+    text +=
+        "Lowest current: " + ShareText(question.worst.lowestShare) + " of " + AmpsText(question.amps) + "\n";
     if (!report.problem.empty() || !report.mismatch.empty()) {
         return text + report.problem + report.mismatch + "\n";
     }
     text += "Arrangement: " + report.arrangement + "\n";
+    text += "Verdict: " + report.verdict + "\n";
     for (const StringKindReport &kind : report.kinds) {
         text += kind.title + ": " + kind.resistor + " (" + kind.bands + "; SMD " + kind.smdCode + "), " +
                 kind.current + " as typed, " + kind.currentRange + " at the corners, resistor " +

@@ -33,6 +33,7 @@ struct StringsReport {
     std::string problem;     // set where no plan is possible; all else empty then
     std::string arrangement; // "5 strings of 2 LEDs, each with its own 680 Ω resistor (5 resistors)"
     std::vector<StringKindReport> kinds;
+    std::string verdict;       // "8.82-17.6 mA in every string, within ...; the plan holds", or how far over
     std::string whyNotLonger;  // "3 in a string: even 560 Ω would leave ..."; empty where all are in one
     std::string supplyCurrent; // "58.8 mA (88.2 mA at the highest corner)"
     std::string supplyPower;   // "0.706 W"

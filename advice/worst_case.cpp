@@ -73,6 +73,57 @@ std::optional<double> SafeStandardOhms(ESeries series, const DesignSpread &sprea
     return std::nullopt;
 }
 
+CurrentBounds BoundsFor(double wantedAmps, double limitAmps, double lowestShare)
+{
+    CurrentBounds bounds;
+    if (wantedAmps > 0) {
+        bounds.lowestAmps = lowestShare * wantedAmps;
+        bounds.capAmps = (1 + kFarOverShare) * wantedAmps;
+    }
+    if (limitAmps > 0) {
+        bounds.capAmps = limitAmps;
+        bounds.capIsLimit = true;
+    }
+    return bounds;
+}
+
+BoundsCheck CheckBounds(const WorstCase &worst, const CurrentBounds &bounds)
+{
+    BoundsCheck check;
+    check.dark = worst.mayNotLight;
+    check.dim = !check.dark && worst.lowAmps < bounds.lowestAmps * (1 - kBinaryNoise);
+    check.over = bounds.capAmps > 0 && worst.highAmps > bounds.capAmps * (1 + kBinaryNoise);
+    return check;
+}
+
+std::optional<double> HoldingStandardOhms(double checkedOhms, ESeries series, const DesignSpread &spread,
+                                          const CurrentBounds &bounds)
+{
+    const BoundsCheck checked = CheckBounds(WorstCaseWith(checkedOhms, series, spread), bounds);
+    if (checked.Holds() || checked.dark || (checked.dim && checked.over)) {
+        return std::nullopt;
+    }
+    // Every current falls as the resistance rises: over the cap a larger
+    // value is the way, dim a smaller one, and the first that mends the one
+    // end is the kindest to the other.
+    std::optional<double> candidate;
+    if (checked.over) {
+        candidate = SafeStandardOhms(series, spread, bounds.capAmps);
+    } else {
+        for (const double ohms : StandardValues(series)) {
+            const BoundsCheck check = CheckBounds(WorstCaseWith(ohms, series, spread), bounds);
+            if (check.dark || check.dim) {
+                break;
+            }
+            candidate = ohms;
+        }
+    }
+    if (candidate && CheckBounds(WorstCaseWith(*candidate, series, spread), bounds).Holds()) {
+        return candidate;
+    }
+    return std::nullopt;
+}
+
 double PowerDerating(double ambientCelsius)
 {
     if (ambientCelsius <= kFullPowerCelsius) {

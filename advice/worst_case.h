@@ -1,8 +1,9 @@
 // The circuit at its worst: the LED current and the resistor's load when
 // the supply, the LED's forward voltage, another drop in the loop and the
-// resistor's tolerance all sit at their unkindest ends; the safe standard
-// value for a current limit; the power rating and chip size after derating
-// for the ambient temperature; and common supplies' ranges.
+// resistor's tolerance all sit at their unkindest ends; the currents a
+// design must keep between and whether a part does; the standard value to
+// use instead; the power rating and chip size after derating for the
+// ambient temperature; and common supplies' ranges.
 #pragma once
 
 #include <array>
@@ -30,6 +31,42 @@ struct WorstCase {
 
 // R is the standard value, t the series' tolerance.
 WorstCase WorstCaseWith(double standardOhms, ESeries series, const DesignSpread &spread);
+
+// The currents a design must keep between at every corner: at least the
+// lowest acceptable one (a share of the wanted current), and at most the
+// cap: the LED's limit where one is typed, else a current so far over the
+// wanted one that the user is asked for the limit.
+struct CurrentBounds {
+    double lowestAmps = 0; // 0 without a wanted current
+    double capAmps = 0;    // 0: no cap (neither a limit nor a wanted current)
+    bool capIsLimit = false;
+};
+
+// How far over the wanted current a part may go, without a typed limit,
+// before the advice asks for the LED's limit: common indicator LEDs run at
+// 20 mA and are rated for 30 mA at most.
+constexpr double kFarOverShare = 0.5;
+
+CurrentBounds BoundsFor(double wantedAmps, double limitAmps, double lowestShare);
+
+// Where a range of currents leaves the bounds: dark (nothing left for the
+// resistor at the lowest supply), dim (under the lowest acceptable
+// current) or over the cap. A part holds where none of them is true.
+struct BoundsCheck {
+    bool dark = false;
+    bool dim = false;
+    bool over = false;
+    [[nodiscard]] bool Holds() const { return !dark && !dim && !over; }
+};
+
+BoundsCheck CheckBounds(const WorstCase &worst, const CurrentBounds &bounds);
+
+// The standard value to use where the checked part does not hold: over the
+// cap, the smallest value within it; dim, the largest value that keeps the
+// lowest acceptable current; in either case only if that value holds. None
+// where the checked part holds, or no value of the series does.
+std::optional<double> HoldingStandardOhms(double checkedOhms, ESeries series, const DesignSpread &spread,
+                                          const CurrentBounds &bounds);
 
 // The smallest standard value of the series from 1 ohm to 10 Mohm whose
 // highAmps is at most the limit (with the same allowance for binary noise as

@@ -10,6 +10,9 @@
 #include "advice/unit_text.h"
 
 namespace ledcalc {
+
+const char *const kDriverPageName = "Driver (Alt+V)";
+
 namespace {
 
 std::string CelsiusText(double celsius)
@@ -22,7 +25,7 @@ bool AllFinite(const WorstCaseQuestion &question)
     const DesignSpread &spread = question.spread;
     for (const double value :
          {spread.supplyLowVolts, spread.supplyHighVolts, spread.ledLowVolts, spread.ledHighVolts,
-          spread.otherDropVolts, question.limitAmps, question.ambientCelsius,
+          spread.otherDropVolts, question.limitAmps, question.ambientCelsius, question.lowestShare,
           question.typed.value_or(WorstCaseQuestion::Typed{}).supplyVolts,
           question.typed.value_or(WorstCaseQuestion::Typed{}).ledVolts,
           question.typed.value_or(WorstCaseQuestion::Typed{}).amps}) {
@@ -67,44 +70,97 @@ std::string Deviation(double amps, double wantedAmps)
     return PercentText(std::abs(share)) + (share < 0 ? " under" : " over");
 }
 
-// Without a limit the range is only set against the wanted current:
-// "17.0-20.8 mA, from 15 % under to 4 % over the wanted 20 mA".
-std::string AgainstWanted(const WorstCase &worst, double wantedAmps)
+} // namespace
+
+std::string RangeWithinBounds(double lowAmps, double highAmps, const CurrentBounds &bounds, double wantedAmps)
 {
+    const std::string range = UnitRangeText(lowAmps, highAmps, kAmpsLadder);
+    if (bounds.capIsLimit) {
+        const std::string lowest = bounds.lowestAmps > 0
+                                       ? " and above the lowest acceptable " + AmpsText(bounds.lowestAmps)
+                                       : std::string();
+        return range + ", within the " + AmpsText(bounds.capAmps) + " limit" + lowest;
+    }
+    if (!(wantedAmps > 0)) {
+        return range;
+    }
+    // Without a limit the range is only set against the wanted current.
     const std::string wanted = " the wanted " + AmpsText(wantedAmps);
-    const std::string low = Deviation(worst.lowAmps, wantedAmps);
-    const std::string high = Deviation(worst.highAmps, wantedAmps);
-    const bool bothUnder = worst.highAmps < wantedAmps;
-    const bool bothOver = worst.lowAmps >= wantedAmps;
-    std::string span;
+    const std::string high = Deviation(highAmps, wantedAmps);
+    const bool bothUnder = highAmps < wantedAmps;
+    const bool bothOver = lowAmps >= wantedAmps;
     if (bothUnder || bothOver) {
         // Both ends on one side: "from 30 % to 10 % under".
-        span = "from " + PercentText(std::abs(worst.lowAmps / wantedAmps - 1)) + " to " + high;
-    } else {
-        span = "from " + low + " to " + high;
+        return range + ", from " + PercentText(std::abs(lowAmps / wantedAmps - 1)) + " to " + high + wanted;
     }
-    return CurrentRangeOf(worst) + ", " + span + wanted;
+    return range + ", from " + Deviation(lowAmps, wantedAmps) + " to " + high + wanted;
 }
+
+namespace {
+
+// "at the lowest supply (3 V)", or "at 5 V" where the range is one voltage.
+std::string AtEnd(const DesignSpread &spread, bool lowest)
+{
+    const double volts = lowest ? spread.supplyLowVolts : spread.supplyHighVolts;
+    if (spread.supplyLowVolts == spread.supplyHighVolts) {
+        return "at " + InputText(volts) + " V";
+    }
+    return std::string(lowest ? "at the lowest supply (" : "at the highest supply (") + InputText(volts) +
+           " V)";
+}
+
+} // namespace
+
+std::string BoundsFaults(const BoundsCheck &check, double lowAmps, double highAmps,
+                         const CurrentBounds &bounds, const DesignSpread &spread, double wantedAmps)
+{
+    std::string text;
+    if (check.dark) {
+        text = "dark " + AtEnd(spread, true);
+    } else if (check.dim) {
+        text = "dim " + AtEnd(spread, true) + ": " + AmpsText(lowAmps) + ", under the lowest acceptable " +
+               AmpsText(bounds.lowestAmps);
+    }
+    if (check.over) {
+        text += text.empty() ? "" : ", and ";
+        if (bounds.capIsLimit) {
+            text += "over the " + AmpsText(bounds.capAmps) + " limit " + AtEnd(spread, false) + ": up to " +
+                    AmpsText(highAmps);
+        } else {
+            text += "up to " + AmpsText(highAmps) + " " + AtEnd(spread, false) + ", " +
+                    PercentText(highAmps / wantedAmps - 1) + " over the wanted " + AmpsText(wantedAmps);
+        }
+    }
+    return text;
+}
+
+namespace {
 
 std::string VerdictText(double standardOhms, ESeries series, const WorstCaseQuestion &question,
                         const WorstCase &worst)
 {
-    if (question.limitAmps == 0) {
-        const std::string holds = OhmsText(standardOhms) + " (" + SeriesName(series) + ") holds";
-        const double wanted = question.typed ? question.typed->amps : 0;
-        return wanted > 0 ? AgainstWanted(worst, wanted) + "; " + holds : holds;
+    const double wanted = question.typed ? question.typed->amps : 0;
+    const CurrentBounds bounds = BoundsFor(wanted, question.limitAmps, question.lowestShare);
+    const BoundsCheck check = CheckBounds(worst, bounds);
+    const std::string part = OhmsText(standardOhms) + " (" + SeriesName(series) + ")";
+    if (check.Holds()) {
+        const std::string range = RangeWithinBounds(worst.lowAmps, worst.highAmps, bounds, wanted);
+        if (!RatingWithMargin(worst.highResistorWatts, question.ambientCelsius)) {
+            return range + "; " + part +
+                   " keeps the current, but no rating up to 10 W takes its power: see " + kDriverPageName;
+        }
+        return range + "; " + part + " holds";
     }
-    const std::string limit = AmpsText(question.limitAmps);
-    if (worst.highAmps <= question.limitAmps * (1 + kBinaryNoise)) {
-        return "within the " + limit + " limit";
+    std::string faults = BoundsFaults(check, worst.lowAmps, worst.highAmps, bounds, question.spread, wanted);
+    if (check.over && !bounds.capIsLimit) {
+        faults += " (type the LED's maximum current as the limit)";
     }
-    const std::string over = "over the " + limit + " limit";
-    const std::optional<double> safe = SafeStandardOhms(series, question.spread, question.limitAmps);
-    if (!safe) {
-        return over + "; no " + SeriesName(series) + " value up to 10 M\u03A9 keeps within it";
+    if (const auto safe = HoldingStandardOhms(standardOhms, series, question.spread, bounds)) {
+        return faults + "; use " + OhmsText(*safe) + ", giving " +
+               CurrentRangeOf(WorstCaseWith(*safe, series, question.spread));
     }
-    return over + "; use " + OhmsText(*safe) + ", giving " +
-           CurrentRangeOf(WorstCaseWith(*safe, series, question.spread));
+    return faults + "; no " + SeriesName(series) + " resistor holds it on this supply: see " +
+           kDriverPageName;
 }
 
 // A typed value within its range, allowing for the boxes' six decimals.

@@ -24,8 +24,14 @@ struct WorstCaseQuestion {
         bool operator==(const Typed &) const = default;
     };
     std::optional<Typed> typed;
+    // Every corner must keep at least this share of the wanted current: the
+    // lowest acceptable current, set on the strings page.
+    double lowestShare = 0.5;
     bool operator==(const WorstCaseQuestion &) const = default;
 };
+
+// The page that compares the current drivers, as the other pages point to it.
+extern const char *const kDriverPageName; // "Driver (Alt+V)"
 
 struct WorstCaseReport {
     std::string mismatch;      // a typed voltage outside its range; all else empty then
@@ -35,7 +41,8 @@ struct WorstCaseReport {
     std::string mayNotLight;   // a warning where the low corner leaves no drop; empty otherwise
     std::string resistorVolts; // "up to 3.45 V"
     std::string resistorWatts; // "up to 60.1 mW"
-    std::string verdict;       // within the limit, or the safe value; without one, against the wanted current
+    std::string verdict;       // holds between the lowest acceptable current and the limit (or the
+                               // wanted current without one), or where not and what to use instead
     std::string rating;        // "1/8 W (2x margin at 25 °C)"
     std::string chip;          // "0805 (1/8 W, 150 V)"
 };
@@ -47,6 +54,21 @@ std::string RangeChoiceText(std::string_view name, double lowVolts, double highV
 // range and what to do, in one line; empty where both lie within. The LED
 // voltage and range are one LED's.
 std::string MismatchText(double typedSupplyVolts, double typedLedVolts, const DesignSpread &spread);
+
+// A range of currents set against the bounds it keeps: "10.5-17.4 mA,
+// within the 20 mA limit and above the lowest acceptable 7.5 mA", or
+// without a limit "12.0-14.6 mA, from 20 % to 2 % under the wanted 15 mA".
+std::string RangeWithinBounds(double lowAmps, double highAmps, const CurrentBounds &bounds,
+                              double wantedAmps);
+
+// Where a range of currents leaves its bounds, end by end: "dark at the
+// lowest supply (3 V)", or "dim at the lowest supply (11 V): 6.06 mA,
+// under the lowest acceptable 10 mA"; then "over the 25 mA limit at the
+// highest supply (14.4 V): up to 56.0 mA", or without a limit "up to
+// 57.6 mA at the highest supply (4.2 V), 188 % over the wanted 20 mA";
+// joined by ", and "; empty where the range holds.
+std::string BoundsFaults(const BoundsCheck &check, double lowAmps, double highAmps,
+                         const CurrentBounds &bounds, const DesignSpread &spread, double wantedAmps);
 
 // The report for the recommended part, none before there is one.
 WorstCaseReport ReportWorstCase(std::optional<double> standardOhms, ESeries series,

@@ -110,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     spread.otherDropVolts = AnyDouble(input);
     question.worst.limitAmps = AnyDouble(input);
     question.worst.ambientCelsius = AnyDouble(input);
-    question.lowestShare = AnyDouble(input);
+    question.worst.lowestShare = AnyDouble(input);
     if (input.ConsumeBool()) {
         question.worst.typed =
             WorstCaseQuestion::Typed{question.supplyVolts, question.ledVolts, question.amps};
@@ -134,8 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     text += WorstCaseSummary(question.worst, worst);
     const double pointed = AnyDouble(input);
     text += CheckedChart(report.chart, pointed);
-    text +=
-        CheckedChart(WorstCaseChart(ohms, question.series, question.worst, question.lowestShare), pointed);
+    text += CheckedChart(WorstCaseChart(ohms, question.series, question.worst), pointed);
     if (!Readable(text)) {
         std::fprintf(stderr, "unreadable text:\n%s\n", text.c_str());
         FUZZ_CHECK(Readable(text));

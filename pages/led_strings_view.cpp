@@ -46,7 +46,7 @@ ledcalc::StringsQuestion LedStringsView::Question() const
     question.amps = typed.currentAmps;
     question.series = series_;
     question.worst = worst_;
-    question.lowestShare = LowestShare();
+    question.worst.lowestShare = LowestShare();
     return question;
 }
 

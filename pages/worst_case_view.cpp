@@ -167,7 +167,8 @@ ledcalc::WorstCaseQuestion WorstCaseView::Question() const
              txtOtherDrop->value()},
             txtCurrentLimit->value() / 1000,
             txtAmbient->value(),
-            typed};
+            typed,
+            lowestShare_};
 }
 
 ledcalc::WorstCaseQuestion WorstCaseView::AsTypedQuestion() const
@@ -181,7 +182,8 @@ ledcalc::WorstCaseQuestion WorstCaseView::AsTypedQuestion() const
              rounded(txtLedLow, typed.ledVolts), rounded(txtLedHigh, typed.ledVolts), 0},
             0,
             kRoomCelsius,
-            Question().typed};
+            Question().typed,
+            lowestShare_};
 }
 
 std::string WorstCaseView::SummarySection() const
@@ -222,6 +224,6 @@ void WorstCaseView::Refresh()
     ShowFigureOrNone(*lblVerdict, report.verdict);
     ShowFigureOrNone(*lblWorstRating, report.rating);
     ShowFigureOrNone(*lblChipSize, report.chip);
-    picCurrentChart->SetChart(ledcalc::WorstCaseChart(recommendedOhms_, series_, question, lowestShare_));
+    picCurrentChart->SetChart(ledcalc::WorstCaseChart(recommendedOhms_, series_, question));
     emit questionChanged();
 }

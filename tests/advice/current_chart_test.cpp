@@ -40,7 +40,7 @@ TEST(CurrentChart, BandEndsAreTheWorstCaseFiguresAndTicksCoverThem)
 {
     for (const double limit : {0.0, 0.025, 0.020}) {
         const WorstCaseQuestion question{kCarWhite, limit, 25, kTyped};
-        const CurrentChart chart = WorstCaseChart(470, ESeries::E12, question, 0.5);
+        const CurrentChart chart = WorstCaseChart(470, ESeries::E12, question);
         ASSERT_FALSE(chart.bands.empty()) << limit;
         const WorstCase worst = WorstCaseWith(470, ESeries::E12, kCarWhite);
         const ChartBand &band = chart.bands.front();
@@ -69,7 +69,7 @@ TEST(CurrentChart, BandEndsAreTheWorstCaseFiguresAndTicksCoverThem)
 TEST(CurrentChart, TheSafePartAndTheLinesWhereTheyApply)
 {
     WorstCaseQuestion question{kCarWhite, 0, 25, kTyped};
-    CurrentChart chart = WorstCaseChart(470, ESeries::E12, question, 0.5);
+    CurrentChart chart = WorstCaseChart(470, ESeries::E12, question);
     ASSERT_EQ(chart.bands.size(), 1U);
     ASSERT_EQ(chart.lines.size(), 2U); // no limit typed: no limit line
     EXPECT_EQ(chart.lines[0].label, "wanted 20 mA");
@@ -79,7 +79,7 @@ TEST(CurrentChart, TheSafePartAndTheLinesWhereTheyApply)
               "to 27.4 mA at 14.4 V. Lines: wanted 20 mA, lowest acceptable 10 mA.");
 
     question.limitAmps = 0.020;
-    chart = WorstCaseChart(470, ESeries::E12, question, 0.5);
+    chart = WorstCaseChart(470, ESeries::E12, question);
     ASSERT_EQ(chart.bands.size(), 2U);
     EXPECT_TRUE(chart.bands[1].proposed);
     EXPECT_EQ(chart.bands[1].name, "680 \u03A9 (E12)");
@@ -91,7 +91,7 @@ TEST(CurrentChart, TheSafePartAndTheLinesWhereTheyApply)
 
     // One supply voltage: a range at it, and the axis still round around it.
     question = {{12, 12, 3.2, 3.2, 0}, 0, 25, kTyped};
-    chart = WorstCaseChart(470, ESeries::E12, question, 0.5);
+    chart = WorstCaseChart(470, ESeries::E12, question);
     ASSERT_EQ(chart.bands.size(), 1U);
     ExpectRoundTicksOver(chart.volts, 12, 12);
     EXPECT_NE(chart.description.find("470 \u03A9 (E12): 17.0-20.8 mA at 12 V"), std::string::npos)
@@ -100,16 +100,16 @@ TEST(CurrentChart, TheSafePartAndTheLinesWhereTheyApply)
 
 TEST(CurrentChart, NoChartWhereTheReportHasNoFigures)
 {
-    EXPECT_TRUE(WorstCaseChart(std::nullopt, ESeries::E12, {kCarWhite, 0, 25, kTyped}, 0.5).bands.empty());
+    EXPECT_TRUE(WorstCaseChart(std::nullopt, ESeries::E12, {kCarWhite, 0, 25, kTyped}).bands.empty());
     const WorstCaseQuestion mismatched{kCarWhite, 0, 25, WorstCaseQuestion::Typed{5, 3.2, 0.02}};
-    EXPECT_TRUE(WorstCaseChart(470, ESeries::E12, mismatched, 0.5).bands.empty());
+    EXPECT_TRUE(WorstCaseChart(470, ESeries::E12, mismatched).bands.empty());
     const WorstCaseQuestion reversed{{14.4, 11, 2.8, 3.4, 0}, 0, 25, kTyped};
-    EXPECT_TRUE(WorstCaseChart(470, ESeries::E12, reversed, 0.5).bands.empty());
+    EXPECT_TRUE(WorstCaseChart(470, ESeries::E12, reversed).bands.empty());
 }
 
 TEST(CurrentChart, CurrentsUnderTheMouse)
 {
-    const CurrentChart chart = WorstCaseChart(470, ESeries::E12, {kCarWhite, 0.020, 25, kTyped}, 0.5);
+    const CurrentChart chart = WorstCaseChart(470, ESeries::E12, {kCarWhite, 0.020, 25, kTyped});
     EXPECT_EQ(CurrentsAt(chart, 14.4),
               "At 14.4 V: 470 \u03A9 (E12) 21.3-27.4 mA; 680 \u03A9 (E12) 14.7-19.0 mA");
     // Between points the band is straight: halfway is the mean.

@@ -26,7 +26,7 @@ StringsQuestion CarQuestion()
     question.amps = 0.015;
     question.series = ESeries::E12;
     question.worst = {{11.0, 14.4, 1.8, 2.2, 0}, 0.020, 25, WorstCaseQuestion::Typed{12, 2, 0.015}};
-    question.lowestShare = 0.5;
+    question.worst.lowestShare = 0.5;
     return question;
 }
 
@@ -78,6 +78,8 @@ TEST(PlanStrings, WorkedExampleOnACar)
     EXPECT_EQ(report.ledPower, "0.235 W");
     EXPECT_EQ(report.resistorPower, "0.471 W");
     EXPECT_EQ(report.efficiency, "33.3 %");
+    EXPECT_EQ(report.verdict,
+              "8.8-17.6 mA, within the 20 mA limit and above the lowest acceptable 7.5 mA; the plan holds");
     const std::string summary = StringsSummary(CarQuestion(), report);
     EXPECT_EQ(summary.rfind("LED strings\nLEDs: 10\n", 0), 0U);
     EXPECT_NE(summary.find("Arrangement: " + report.arrangement + "\n"), std::string::npos);
@@ -97,6 +99,29 @@ TEST(PlanStrings, TypedValuesAloneGiveLongerStrings)
     EXPECT_EQ(report.whyNotLonger, "6 in a string: 6 \u00D7 2 V leave nothing for the resistor at 12 V");
 }
 
+// The planner keeps every string above the lowest acceptable current and
+// within a typed limit; without a limit its verdict says how far over the
+// wanted current the strings go, and asks for the limit where that is far.
+TEST(PlanStrings, TheVerdictSaysHowFarOverWithoutALimit)
+{
+    StringsQuestion question = CarQuestion();
+    question.worst.limitAmps = 0;
+    EXPECT_EQ(ReportStrings(question).verdict,
+              "8.5-21.3 mA, from 43 % under to 42 % over the wanted 15 mA; the plan holds");
+    // White LEDs on the car, a tenth of the current accepted at the worst
+    // corner: strings of three reach almost three times the wanted current.
+    question.ledVolts = 3.2;
+    question.amps = 0.020;
+    question.worst.spread = {11.0, 14.4, 2.8, 3.4, 0};
+    question.worst.typed = WorstCaseQuestion::Typed{12, 3.2, 0.020};
+    question.worst.lowestShare = 0.1;
+    const StringsReport report = ReportStrings(question);
+    EXPECT_EQ(report.arrangement, "3 strings of 3 LEDs and 1 string of 1 LED, each with its own resistor "
+                                  "(4 resistors)");
+    EXPECT_EQ(report.verdict, "the strings of 3 LEDs take up to 55.6 mA at 14.4 V, 178 % over the wanted "
+                              "20 mA: type the LED's maximum current as the limit under Worst case");
+}
+
 TEST(PlanStrings, EachRefusalOfOneLedLeavesNoPlan)
 {
     struct Case {
@@ -112,7 +137,7 @@ TEST(PlanStrings, EachRefusalOfOneLedLeavesNoPlan)
     cases.push_back(
         {"no drop", question, StringRefusal::NoDrop,
          "Not even one LED can be lit. 1 in a string: 1 \u00D7 2 V leave nothing for the resistor "
-         "at 1.9 V."});
+         "at 1.9 V. See Driver (Alt+V) for other ways to drive it."});
     question = TypedQuestion();
     question.amps = 1e-9;
     cases.push_back(
@@ -124,18 +149,19 @@ TEST(PlanStrings, EachRefusalOfOneLedLeavesNoPlan)
     cases.push_back(
         {"over the limit", question, StringRefusal::OverLimit,
          "Not even one LED can be lit. 1 in a string: no E12 value up to 10 M\u03A9 keeps it within "
-         "the 1 nA limit."});
+         "the 1 nA limit. See Driver (Alt+V) for other ways to drive it."});
     question = CarQuestion();
     question.worst.spread.supplyLowVolts = 2.2;
     cases.push_back(
         {"dark at the lowest supply", question, StringRefusal::TooDim,
          "Not even one LED can be lit. 1 in a string: at the lowest supply, 2.2 V, 1 \u00D7 2.2 V "
-         "leave nothing for the resistor."});
+         "leave nothing for the resistor. See Driver (Alt+V) for other ways to drive it."});
     question = TypedQuestion();
-    question.lowestShare = 1;
+    question.worst.lowestShare = 1;
     cases.push_back({"under the lowest share", question, StringRefusal::TooDim,
                      "Not even one LED can be lit. 1 in a string: even 680 \u03A9 would leave 13.4 mA at the "
-                     "lowest supply, under 15 mA (100 % of 15 mA)."});
+                     "lowest supply, under 15 mA (100 % of 15 mA). See Driver (Alt+V) for other ways to "
+                     "drive it."});
     for (const Case &c : cases) {
         const StringsPlan plan = PlanStrings(c.question);
         EXPECT_TRUE(plan.strings.empty()) << c.what;

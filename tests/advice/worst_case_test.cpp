@@ -28,14 +28,16 @@ TEST(WorstCase, WorkedExampleWithTheRecommendedPart)
     EXPECT_EQ(report.currentRange, "10.5-17.4 mA");
     EXPECT_EQ(report.resistorVolts, "up to 3.45 V");
     EXPECT_EQ(report.resistorWatts, "up to 60.1 mW");
-    EXPECT_EQ(report.verdict, "within the 20 mA limit");
+    EXPECT_EQ(report.verdict, "10.5-17.4 mA, within the 20 mA limit; 220 \u03A9 (E12) holds");
     EXPECT_EQ(report.rating, "1/8 W (2x margin at 25 \u00B0C)");
     EXPECT_EQ(report.chip, "0805 (1/8 W, 150 V)");
 
     question.limitAmps = 0.015;
     EXPECT_EQ(SafeStandardOhms(ESeries::E12, kUsbRed, 0.015), 270);
     report = ReportWorstCase(220, ESeries::E12, question);
-    EXPECT_EQ(report.verdict, "over the 15 mA limit; use 270 \u03A9, giving 8.6-14.2 mA");
+    EXPECT_EQ(report.verdict,
+              "over the 15 mA limit at the highest supply (5.25 V): up to 17.4 mA; use 270 \u03A9, giving "
+              "8.6-14.2 mA");
 }
 
 // Each input moved alone moves the figures it enters, the right way.
@@ -104,7 +106,8 @@ TEST(SafeStandardOhms, SmallestValueWithinTheLimitAtEdgesAndEnds)
     EXPECT_EQ(SafeStandardOhms(ESeries::E12, {2, 2.5, 2.8, 3.4, 0}, 0.001), 1.0);
 
     const WorstCaseReport none = ReportWorstCase(8.2e6, ESeries::E12, {highVoltage, 1e-6, 25, std::nullopt});
-    EXPECT_EQ(none.verdict, "over the 1 \u00B5A limit; no E12 value up to 10 M\u03A9 keeps within it");
+    EXPECT_EQ(none.verdict, "over the 1 \u00B5A limit at 1000 V: up to 135 \u00B5A; no E12 resistor holds it "
+                            "on this supply: see Driver (Alt+V)");
 }
 
 TEST(PowerDerating, FullTo70ThenLinearToNoneAt155)
@@ -191,7 +194,10 @@ TEST(WorstCaseReport, WithoutALimitTheRangeIsSetAgainstTheWantedCurrent)
     } cases[] = {
         {0.015, "10.5-17.4 mA, from 30 % under to 16 % over the wanted 15 mA; 220 \u03A9 (E12) holds"},
         {0.020, "10.5-17.4 mA, from 47 % to 13 % under the wanted 20 mA; 220 \u03A9 (E12) holds"},
-        {0.010, "10.5-17.4 mA, from 5 % to 74 % over the wanted 10 mA; 220 \u03A9 (E12) holds"},
+        // 74 % over is far over: the verdict asks for the limit, and the part
+        // that keeps within half again the wanted current.
+        {0.010, "up to 17.4 mA at the highest supply (5.25 V), 74 % over the wanted 10 mA (type the LED's "
+                "maximum current as the limit); use 270 \u03A9, giving 8.6-14.2 mA"},
     };
     for (const auto &c : cases) {
         const WorstCaseQuestion question{kUsbRed, 0, 25, WorstCaseQuestion::Typed{5, 2.1, c.wantedAmps}};
@@ -200,6 +206,68 @@ TEST(WorstCaseReport, WithoutALimitTheRangeIsSetAgainstTheWantedCurrent)
         EXPECT_EQ(report.checking,
                   "Checking 220 \u03A9 (E12, \u00B110 %), the part recommended under Standard Parts");
         EXPECT_NE(WorstCaseSummary(question, report).find("Current limit: none\n"), std::string::npos);
+    }
+}
+
+// The verdict on the circuits people build: "holds" only where every
+// corner keeps between the lowest acceptable current and the limit (or half
+// again the wanted current without one); elsewhere which end fails, and the
+// value that mends it, or the Driver page where none does.
+TEST(WorstCaseReport, AVerdictForTheCircuitsPeopleBuild)
+{
+    const struct {
+        const char *circuit;
+        DesignSpread spread;
+        WorstCaseQuestion::Typed typed;
+        double limitAmps;
+        double checkedOhms;
+        const char *verdict;
+    } cases[] = {
+        {"one Li-ion cell with a white LED is dark when spent and far over when full",
+         {3.0, 4.2, 2.8, 3.4, 0},
+         {3.7, 3.2, 0.02},
+         0,
+         27,
+         "dark at the lowest supply (3 V), and up to 57.6 mA at the highest supply (4.2 V), 188 % over the "
+         "wanted 20 mA (type the LED's maximum current as the limit); no E12 resistor holds it on this "
+         "supply: see Driver (Alt+V)"},
+        {"a car's single red LED holds on a resistor",
+         {11, 14.4, 1.8, 2.2, 0},
+         {12, 2, 0.02},
+         0,
+         560,
+         "14.3-25.0 mA, from 29 % under to 25 % over the wanted 20 mA; 560 \u03A9 (E12) holds"},
+        {"a car's white LED over its limit takes the next value up",
+         {11, 14.4, 2.8, 3.4, 0},
+         {12, 3.2, 0.02},
+         0.025,
+         470,
+         "over the 25 mA limit at the highest supply (14.4 V): up to 27.4 mA; use 560 \u03A9, giving "
+         "12.3-23.0 mA"},
+        {"two spent AA cells leave a red LED dark",
+         {2.0, 3.2, 1.8, 2.2, 0},
+         {3, 2, 0.02},
+         0,
+         56,
+         "dark at the lowest supply (2 V); no E12 resistor holds it on this supply: see Driver (Alt+V)"},
+        {"a run-down 9 V battery dims a red LED, and a smaller value mends it",
+         {6.0, 9.6, 1.8, 2.2, 0},
+         {9, 2, 0.02},
+         0,
+         390,
+         "dim at the lowest supply (6 V): 8.86 mA, under the lowest acceptable 10 mA; use 330 \u03A9, "
+         "giving 10.5-26.3 mA"},
+        {"a resistor that keeps the current but no rating takes its power",
+         {22, 26, 2.8, 3.4, 0},
+         {24, 3.2, 1},
+         0,
+         22,
+         "0.77-1.17 A, from 23 % under to 17 % over the wanted 1 A; 22 \u03A9 (E12) keeps the current, but "
+         "no rating up to 10 W takes its power: see Driver (Alt+V)"},
+    };
+    for (const auto &c : cases) {
+        const WorstCaseQuestion question{c.spread, c.limitAmps, 25, c.typed};
+        EXPECT_EQ(ReportWorstCase(c.checkedOhms, ESeries::E12, question).verdict, c.verdict) << c.circuit;
     }
 }
 
@@ -262,7 +330,9 @@ TEST(WorstCaseReport, DeratedRatingAndDarkCornerInTheSummary)
                        "resistor.\n"
                        "Resistor voltage: up to 1.4 V\n"
                        "Resistor power: up to 46.3 mW\n"
-                       "Verdict: over the 30 mA limit; use 56 \u03A9, giving 0.0-27.8 mA\n"
+                       "Verdict: dark at the lowest supply (3 V), and over the 30 mA limit at the highest "
+                       "supply (4.2 V): up to 33.1 mA; no E12 resistor holds it on this supply: see Driver "
+                       "(Alt+V)\n"
                        "Power rating: 1/4 W (2x margin, derated to 50 % at 112.5 \u00B0C)\n"
                        "Chip size: 1206 (1/4 W, 200 V)\n");
 }

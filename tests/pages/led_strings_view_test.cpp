@@ -136,7 +136,8 @@ void LedStringsViewTest::noPlanIsAPlainMessage()
     TypeInto(Control<QDoubleSpinBox>(window, "txtSupplyHigh"), QStringLiteral("5"));
     QCOMPARE(Text(window, "lblStringsProblem"),
              QStringLiteral("Not even one LED can be lit. 1 in a string: at the lowest supply, 2 V, "
-                            "1 \u00D7 2.1 V leave nothing for the resistor."));
+                            "1 \u00D7 2.1 V leave nothing for the resistor. See Driver (Alt+V) for other ways "
+                            "to drive it."));
     // A range upside down.
     TypeInto(Control<QDoubleSpinBox>(window, "txtSupplyLow"), QStringLiteral("6"));
     QCOMPARE(Text(window, "lblStringsProblem"),

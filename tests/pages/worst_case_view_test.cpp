@@ -147,13 +147,15 @@ void WorstCaseViewTest::workedExampleFromTheKeyboard()
     QCOMPARE(Text(window, "lblWorstCurrent"), QStringLiteral("10.5-17.4 mA"));
     QCOMPARE(Text(window, "lblWorstResistorVolts"), QStringLiteral("up to 3.45 V"));
     QCOMPARE(Text(window, "lblWorstResistorWatts"), QStringLiteral("up to 60.1 mW"));
-    QCOMPARE(Text(window, "lblVerdict"), QStringLiteral("within the 20 mA limit"));
+    QCOMPARE(Text(window, "lblVerdict"), QStringLiteral("10.5-17.4 mA, within the 20 mA limit and above the "
+                                                        "lowest acceptable 7.5 mA; 220 \u03A9 (E12) holds"));
     QCOMPARE(Text(window, "lblWorstRating"), QStringLiteral("1/8 W (2x margin at 25 \u00B0C)"));
     QCOMPARE(Text(window, "lblChipSize"), QStringLiteral("0805 (1/8 W, 150 V)"));
 
     TypeInto(Control<QDoubleSpinBox>(window, "txtCurrentLimit"), QStringLiteral("15"));
     QCOMPARE(Text(window, "lblVerdict"),
-             QStringLiteral("over the 15 mA limit; use 270 \u03A9, giving 8.6-14.2 mA"));
+             QStringLiteral("over the 15 mA limit at the highest supply (5.25 V): up to 17.4 mA; use 270 "
+                            "\u03A9, giving 8.6-14.2 mA"));
 
     // A hot enclosure derates the resistor.
     TypeInto(Control<QDoubleSpinBox>(window, "txtAmbient"), QStringLiteral("112.5"));

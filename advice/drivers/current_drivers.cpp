@@ -1,0 +1,439 @@
+// The kinds' models. Their figures are typical ones, from typical
+// datasheets of each kind of part (not of one maker's part):
+// - two-terminal constant-current regulators for LEDs (SOD-123 and
+//   SOT-223 packages): +-10 % at their rated current, about 1.8 V across
+//   them for most of it, 45 V and about half a watt;
+// - three-terminal adjustable regulators: a 1.25 V reference within +-4 %,
+//   about 1.75 V of dropout, a 10 mA minimum load, 1.5 A and 40 V between
+//   input and output;
+// - two transistors as a current source: a base-emitter voltage of about
+//   0.65 V at 25 C, falling 2 mV a degree, about +-10 % from part to part;
+// - linear constant-current LED drivers: a few tenths of a volt of dropout,
+//   +-5 % with their set resistor, 40 V;
+// - switching LED drivers: about 85 % efficient, +-5 %.
+// Package ratings: small packages (SOT-23, SOD-123, SOT-223, TO-92) about
+// 0.5 W and a TO-220 in free air about 2 W at 25 C, derated to none at a
+// 150 C junction.
+#include "advice/drivers/current_drivers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace ledcalc {
+namespace {
+
+// The most LEDs a string of a regulator takes here.
+constexpr int kMostSeriesLeds = 100;
+// A headroom typed as 0 is taken as this, so that the current still has a
+// slope to fall along.
+constexpr double kLeastHeadroom = 0.01;
+// Package ratings at 25 C.
+constexpr double kSmallPackageWatts = 0.5;
+constexpr double kLargerPackageWatts = 2;
+constexpr double kRatedCelsius = 25;
+constexpr double kJunctionCelsius = 150;
+// Resistors: a small part up to 1 W (a 2512 chip, a common through-hole
+// part), a power resistor up to 5 W; above that one on a heatsink.
+constexpr double kSmallResistorWatts = 1;
+constexpr double kLargerResistorWatts = 5;
+
+bool AllFinite(const DriverQuestion &question)
+{
+    const WorstCaseQuestion &worst = question.worst;
+    const DesignSpread &spread = worst.spread;
+    const WorstCaseQuestion::Typed typed = worst.typed.value_or(WorstCaseQuestion::Typed{});
+    for (const double value :
+         {spread.supplyLowVolts, spread.supplyHighVolts, spread.ledLowVolts, spread.ledHighVolts,
+          spread.otherDropVolts, worst.limitAmps, worst.ambientCelsius, worst.lowestShare, typed.supplyVolts,
+          typed.ledVolts, typed.amps, question.checkedOhms.value_or(1), question.ownFigures.headroomVolts,
+          question.ownFigures.accuracy}) {
+        if (!std::isfinite(value)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+DriverFigures FiguresFor(const DriverQuestion &question, DriverKind kind)
+{
+    return question.ownKind == kind ? question.ownFigures : TypicalFigures(kind);
+}
+
+// A semiconductor's share of its rated power at the ambient temperature.
+double SemiconductorDerating(double ambientCelsius)
+{
+    return std::clamp((kJunctionCelsius - ambientCelsius) / (kJunctionCelsius - kRatedCelsius), 0.0, 1.0);
+}
+
+PartLoad SemiconductorLoad(double watts, double ambientCelsius, bool onlySmall)
+{
+    const double derating = SemiconductorDerating(ambientCelsius);
+    const auto holds = [&](double rated) { return 2 * watts <= rated * derating * (1 + kBinaryNoise); };
+    if (holds(kSmallPackageWatts)) {
+        return PartLoad::Small;
+    }
+    if (onlySmall) {
+        return PartLoad::OverRating;
+    }
+    return holds(kLargerPackageWatts) ? PartLoad::Larger : PartLoad::Heatsink;
+}
+
+PartLoad ResistorLoad(double watts, double ambientCelsius)
+{
+    const std::optional<double> rating = RatingWithMargin(watts, ambientCelsius);
+    if (!rating) {
+        return PartLoad::OverRating;
+    }
+    if (*rating <= kSmallResistorWatts) {
+        return PartLoad::Small;
+    }
+    return *rating <= kLargerResistorWatts ? PartLoad::Larger : PartLoad::Heatsink;
+}
+
+// The smallest standard value at or above the resistance; none above the
+// series' top, 1 ohm below its bottom.
+std::optional<double> StandardAtOrAbove(ESeries series, double ohms)
+{
+    if (ohms < kLowestStandardOhms) {
+        return kLowestStandardOhms;
+    }
+    const std::vector<double> values = StandardValues(series);
+    const auto found = std::lower_bound(values.begin(), values.end(), ohms * (1 - kBinaryNoise));
+    return found == values.end() ? std::nullopt : std::optional<double>(*found);
+}
+
+// The supply from which the slowest corner has its headroom.
+double RegulatesFrom(const DesignSpread &string, double headroomVolts)
+{
+    return string.ledHighVolts + string.otherDropVolts + headroomVolts;
+}
+
+// What every kind works out the same way once its regulated currents are
+// set: the range over the supply, the bounds, the efficiency of a linear
+// part at the typed supply.
+void Judge(DriverDesign &design, const DriverQuestion &question)
+{
+    const DesignSpread string = StringSpread(question);
+    design.lowAmps = DriverAmpsAt(design, string, string.supplyLowVolts, false).value_or(0);
+    design.highAmps = DriverAmpsAt(design, string, string.supplyHighVolts, true).value_or(0);
+    const WorstCase range{design.lowAmps, design.highAmps, 0, 0, !(design.lowAmps > 0)};
+    design.check = CheckBounds(range, DriverBounds(question));
+    const WorstCaseQuestion::Typed typed = question.worst.typed.value_or(WorstCaseQuestion::Typed{});
+    const double typedLeds = question.leds * typed.ledVolts;
+    if (design.kind == DriverKind::Switching) {
+        design.efficiency = kSwitchingEfficiency;
+    } else if (typed.supplyVolts - typedLeds - string.otherDropVolts > 0) {
+        // The same current flows through the LEDs and from the supply.
+        design.efficiency = typedLeds / typed.supplyVolts;
+    }
+}
+
+// A linear regulator's power at its worst corner: the highest supply, the
+// lowest LED voltage, its fastest current; less what its set resistor takes.
+void LinearPower(DriverDesign &design, const DriverQuestion &question, double setVolts, double mostVolts)
+{
+    const DesignSpread string = StringSpread(question);
+    const double across = string.supplyHighVolts - string.ledLowVolts - string.otherDropVolts;
+    const double amps = DriverAmpsAt(design, string, string.supplyHighVolts, true).value_or(0);
+    design.partVolts = std::max(0.0, across - setVolts);
+    design.partWatts = design.partVolts * amps;
+    design.setWatts = std::min(std::max(across, 0.0), setVolts) * amps;
+    design.overVolts = design.partVolts > mostVolts;
+    design.load = SemiconductorLoad(design.partWatts, question.worst.ambientCelsius,
+                                    design.kind == DriverKind::TwoTerminal);
+}
+
+DriverDesign ResistorDesign(const DriverQuestion &question)
+{
+    DriverDesign design;
+    design.figures = {0, Tolerance(question.series)};
+    const DesignSpread string = StringSpread(question);
+    const WorstCaseQuestion::Typed typed = question.worst.typed.value_or(WorstCaseQuestion::Typed{});
+    std::optional<double> ohms;
+    if (question.leds == 1 && question.checkedOhms) {
+        ohms = question.checkedOhms;
+    } else {
+        const double drop = typed.supplyVolts - question.leds * typed.ledVolts - string.otherDropVolts;
+        if (!(drop > 0)) {
+            design.refusal = DriverRefusal::NoResistorDrop;
+            return design;
+        }
+        ohms = StandardAtOrAbove(question.series, drop / typed.amps);
+    }
+    if (!ohms) {
+        design.refusal = DriverRefusal::NoPart;
+        return design;
+    }
+    // The part the worst case proposes where the first does not hold.
+    design.setOhms =
+        HoldingStandardOhms(*ohms, question.series, string, DriverBounds(question)).value_or(*ohms);
+    const WorstCase worst = WorstCaseWith(design.setOhms, question.series, string);
+    design.setAmps = typed.amps;
+    design.partVolts = worst.highResistorVolts;
+    design.partWatts = worst.highResistorWatts;
+    design.load = ResistorLoad(design.partWatts, question.worst.ambientCelsius);
+    Judge(design, question);
+    return design;
+}
+
+DriverDesign TwoTerminalDesign(const DriverQuestion &question)
+{
+    DriverDesign design;
+    design.kind = DriverKind::TwoTerminal;
+    design.figures = FiguresFor(question, design.kind);
+    const double wanted = question.worst.typed.value_or(WorstCaseQuestion::Typed{}).amps;
+    const CurrentBounds bounds = DriverBounds(question);
+    const double accuracy = design.figures.accuracy;
+    // The common current nearest the wanted one among those that keep the
+    // bounds, or nearest of all where none does.
+    const auto fits = [&](double amps) {
+        return amps * (1 - accuracy) >= bounds.lowestAmps * (1 - kBinaryNoise) &&
+               (bounds.capAmps == 0 || amps * (1 + accuracy) <= bounds.capAmps * (1 + kBinaryNoise));
+    };
+    const auto nearer = [wanted](double a, double b) { return std::abs(a - wanted) < std::abs(b - wanted); };
+    std::optional<double> best;
+    for (const bool mustFit : {true, false}) {
+        for (const double amps : kTwoTerminalAmps) {
+            if ((!mustFit || fits(amps)) && (!best || nearer(amps, *best))) {
+                best = amps;
+            }
+        }
+        if (best) {
+            break;
+        }
+    }
+    if (!best || std::abs(*best / wanted - 1) > kFarOverShare) {
+        design.refusal = DriverRefusal::NoPart;
+        return design;
+    }
+    design.setAmps = *best;
+    design.slowAmps = *best * (1 - accuracy);
+    design.fastAmps = *best * (1 + accuracy);
+    design.regulatesFrom = RegulatesFrom(StringSpread(question), design.figures.headroomVolts);
+    LinearPower(design, question, 0, kTwoTerminalMostVolts);
+    Judge(design, question);
+    return design;
+}
+
+// A regulator whose current a standard resistor sets, I = volts / R: the
+// value at or above volts / wanted, larger where the fastest corner would
+// pass the cap.
+DriverDesign SetByResistor(const DriverQuestion &question, DriverKind kind, double setVolts, int parts)
+{
+    DriverDesign design;
+    design.kind = kind;
+    design.parts = parts;
+    design.figures = FiguresFor(question, kind);
+    const double wanted = question.worst.typed.value_or(WorstCaseQuestion::Typed{}).amps;
+    const double tolerance = Tolerance(question.series);
+    const double accuracy = design.figures.accuracy;
+    const CurrentBounds bounds = DriverBounds(question);
+    const std::optional<double> first = StandardAtOrAbove(question.series, setVolts / wanted);
+    if (!first) {
+        design.refusal = DriverRefusal::NoPart;
+        return design;
+    }
+    design.setOhms = *first;
+    const auto fastest = [&](double ohms) { return setVolts * (1 + accuracy) / (ohms * (1 - tolerance)); };
+    if (bounds.capAmps > 0 && fastest(design.setOhms) > bounds.capAmps * (1 + kBinaryNoise)) {
+        for (const double ohms : StandardValues(question.series)) {
+            if (ohms > design.setOhms && fastest(ohms) <= bounds.capAmps * (1 + kBinaryNoise)) {
+                design.setOhms = ohms;
+                break;
+            }
+        }
+    }
+    design.setAmps = setVolts / design.setOhms;
+    design.slowAmps = setVolts * (1 - accuracy) / (design.setOhms * (1 + tolerance));
+    design.fastAmps = fastest(design.setOhms);
+    design.regulatesFrom = RegulatesFrom(StringSpread(question), design.figures.headroomVolts);
+    LinearPower(design, question, setVolts * (1 + accuracy), kLinearMostVolts);
+    Judge(design, question);
+    return design;
+}
+
+DriverDesign AdjustableDesign(const DriverQuestion &question)
+{
+    const double wanted = question.worst.typed.value_or(WorstCaseQuestion::Typed{}).amps;
+    if (wanted < kAdjustableLeastAmps * (1 - kBinaryNoise) || wanted > kAdjustableMostAmps) {
+        DriverDesign design;
+        design.kind = DriverKind::Adjustable;
+        design.parts = 2;
+        design.figures = FiguresFor(question, design.kind);
+        design.refusal =
+            wanted > kAdjustableMostAmps ? DriverRefusal::OverMostAmps : DriverRefusal::UnderLeastAmps;
+        return design;
+    }
+    return SetByResistor(question, DriverKind::Adjustable, kAdjustableReferenceVolts, 2);
+}
+
+DriverDesign TransistorsDesign(const DriverQuestion &question)
+{
+    const double baseEmitter =
+        kBaseEmitterVolts + kBaseEmitterVoltsPerKelvin * (question.worst.ambientCelsius - kRatedCelsius);
+    return SetByResistor(question, DriverKind::Transistors, baseEmitter, 4);
+}
+
+// Set to the wanted current by its own resistor, within its accuracy.
+DriverDesign SetToWanted(const DriverQuestion &question, DriverKind kind, int parts)
+{
+    DriverDesign design;
+    design.kind = kind;
+    design.parts = parts;
+    design.figures = FiguresFor(question, kind);
+    design.setAmps = question.worst.typed.value_or(WorstCaseQuestion::Typed{}).amps;
+    design.slowAmps = design.setAmps * (1 - design.figures.accuracy);
+    design.fastAmps = design.setAmps * (1 + design.figures.accuracy);
+    return design;
+}
+
+DriverDesign LowDropoutDesign(const DriverQuestion &question)
+{
+    DriverDesign design = SetToWanted(question, DriverKind::LowDropout, 2);
+    design.regulatesFrom = RegulatesFrom(StringSpread(question), design.figures.headroomVolts);
+    LinearPower(design, question, 0, kLinearMostVolts);
+    Judge(design, question);
+    return design;
+}
+
+DriverDesign SwitchingDesign(const DriverQuestion &question)
+{
+    constexpr int kSwitchingParts = 6; // the driver, an inductor, a diode, two capacitors, a sense resistor
+    DriverDesign design = SetToWanted(question, DriverKind::Switching, kSwitchingParts);
+    const DesignSpread string = StringSpread(question);
+    const double headroom = design.figures.headroomVolts;
+    design.regulatesUpTo = std::numeric_limits<double>::max();
+    if (string.supplyLowVolts >= RegulatesFrom(string, headroom)) {
+        design.topology = Topology::StepDown;
+        design.regulatesFrom = RegulatesFrom(string, headroom);
+    } else if (string.supplyHighVolts <= string.ledLowVolts + string.otherDropVolts - headroom) {
+        design.topology = Topology::StepUp;
+        design.regulatesUpTo = string.ledLowVolts + string.otherDropVolts - headroom;
+    } else {
+        design.topology = Topology::StepUpDown;
+    }
+    // Its losses, at the LEDs' highest power, are shared by its parts.
+    const double ledWatts = string.ledHighVolts * design.fastAmps;
+    design.partWatts = ledWatts * (1 / kSwitchingEfficiency - 1);
+    design.load = SemiconductorLoad(design.partWatts, question.worst.ambientCelsius, false);
+    Judge(design, question);
+    return design;
+}
+
+} // namespace
+
+const std::array<double, 8> kTwoTerminalAmps{0.010, 0.015, 0.020, 0.025, 0.030, 0.040, 0.050, 0.060};
+
+DriverFigures TypicalFigures(DriverKind kind)
+{
+    switch (kind) {
+    case DriverKind::TwoTerminal:
+        return {1.8, 0.10};
+    case DriverKind::Adjustable:
+        return {3.0, 0.04}; // 1.25 V across its set resistor and its dropout
+    case DriverKind::LowDropout:
+        return {0.3, 0.05};
+    case DriverKind::Transistors:
+        return {1.0, 0.10};
+    case DriverKind::Switching:
+        return {1.0, 0.05};
+    case DriverKind::Resistor:
+        break;
+    }
+    return {};
+}
+
+bool CanCompare(const DriverQuestion &question)
+{
+    const DesignSpread &spread = question.worst.spread;
+    return AllFinite(question) && question.worst.typed && question.worst.typed->amps > 0 &&
+           question.leds >= 1 && question.leds <= kMostSeriesLeds &&
+           spread.supplyLowVolts <= spread.supplyHighVolts && spread.ledLowVolts <= spread.ledHighVolts &&
+           question.worst.limitAmps >= 0 && question.ownFigures.headroomVolts >= 0 &&
+           question.ownFigures.accuracy >= 0 && question.ownFigures.accuracy < 1 &&
+           (!question.checkedOhms || *question.checkedOhms > 0);
+}
+
+DesignSpread StringSpread(const DriverQuestion &question)
+{
+    const DesignSpread &spread = question.worst.spread;
+    return {spread.supplyLowVolts, spread.supplyHighVolts, question.leds * spread.ledLowVolts,
+            question.leds * spread.ledHighVolts, spread.otherDropVolts};
+}
+
+CurrentBounds DriverBounds(const DriverQuestion &question)
+{
+    return BoundsFor(question.worst.typed.value_or(WorstCaseQuestion::Typed{}).amps, question.worst.limitAmps,
+                     question.worst.lowestShare);
+}
+
+DriverDesign DesignDriver(const DriverQuestion &question, DriverKind kind)
+{
+    switch (kind) {
+    case DriverKind::TwoTerminal:
+        return TwoTerminalDesign(question);
+    case DriverKind::Adjustable:
+        return AdjustableDesign(question);
+    case DriverKind::LowDropout:
+        return LowDropoutDesign(question);
+    case DriverKind::Transistors:
+        return TransistorsDesign(question);
+    case DriverKind::Switching:
+        return SwitchingDesign(question);
+    case DriverKind::Resistor:
+        break;
+    }
+    return ResistorDesign(question);
+}
+
+std::vector<DriverDesign> DesignDrivers(const DriverQuestion &question)
+{
+    std::vector<DriverDesign> designs;
+    if (!CanCompare(question)) {
+        return designs;
+    }
+    for (const DriverKind kind : kDriverKinds) {
+        designs.push_back(DesignDriver(question, kind));
+    }
+    return designs;
+}
+
+std::optional<double> DriverAmpsAt(const DriverDesign &design, const DesignSpread &string, double supplyVolts,
+                                   bool fastest)
+{
+    if (design.refusal != DriverRefusal::None) {
+        return std::nullopt;
+    }
+    // As the worst case computes its corners, to the last bit.
+    const double across =
+        supplyVolts - (fastest ? string.ledLowVolts : string.ledHighVolts) - string.otherDropVolts;
+    if (design.kind == DriverKind::Resistor) {
+        const double ohms =
+            design.setOhms * (fastest ? 1 - design.figures.accuracy : 1 + design.figures.accuracy);
+        return across > 0 ? across / ohms : 0;
+    }
+    const double regulated = fastest ? design.fastAmps : design.slowAmps;
+    switch (design.topology) {
+    case Topology::StepUp:
+        if (supplyVolts > design.regulatesUpTo) {
+            return std::nullopt; // above the LEDs a step-up driver no longer limits the current
+        }
+        return regulated;
+    case Topology::StepUpDown:
+        return regulated;
+    case Topology::StepDown:
+    case Topology::None:
+        break;
+    }
+    return regulated * std::clamp(across / std::max(design.figures.headroomVolts, kLeastHeadroom), 0.0, 1.0);
+}
+
+const DriverDesign *ChosenDriver(const std::vector<DriverDesign> &designs)
+{
+    const auto chosen = std::find_if(designs.begin(), designs.end(),
+                                     [](const DriverDesign &design) { return design.Holds(); });
+    return chosen == designs.end() ? nullptr : &*chosen;
+}
+
+} // namespace ledcalc

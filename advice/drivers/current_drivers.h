@@ -1,0 +1,136 @@
+// What holds an LED's current over a supply range: the series resistor
+// beside the regulators a hobbyist can build or buy, each modelled from its
+// typical datasheet figures and judged over the same supply range, LED
+// spread and bounds: its currents at the unkindest corners, the supply from
+// which it regulates, the power in its regulating part and the package
+// that takes it, its efficiency at the typed supply and its parts.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "advice/standard_parts.h"
+#include "advice/worst_case.h"
+#include "advice/worst_case_text.h"
+
+namespace ledcalc {
+
+// Simplest first: fewest parts, the resistor before all.
+enum class DriverKind { Resistor, TwoTerminal, Adjustable, LowDropout, Transistors, Switching };
+
+constexpr std::array<DriverKind, 6> kDriverKinds{DriverKind::Resistor,    DriverKind::TwoTerminal,
+                                                 DriverKind::Adjustable,  DriverKind::LowDropout,
+                                                 DriverKind::Transistors, DriverKind::Switching};
+
+// A regulator's own figures, which the user may replace with their part's.
+struct DriverFigures {
+    // What it needs across itself for its whole current (a switching
+    // driver: between the supply and the LEDs); below it a linear
+    // regulator's current is taken to fall in proportion.
+    double headroomVolts = 0;
+    // Its own accuracy, +- this share; a set resistor's tolerance adds.
+    double accuracy = 0;
+    bool operator==(const DriverFigures &) const = default;
+};
+
+// The typical figures of each kind; none for the resistor, whose accuracy is
+// its series' tolerance.
+DriverFigures TypicalFigures(DriverKind kind);
+
+// The currents two-terminal regulators are commonly sold for, smallest first.
+extern const std::array<double, 8> kTwoTerminalAmps;
+
+// Other typical figures the models use.
+constexpr double kTwoTerminalMostVolts = 45;  // across it
+constexpr double kTwoTerminalMostWatts = 0.5; // in its small package
+constexpr double kAdjustableReferenceVolts = 1.25;
+constexpr double kAdjustableLeastAmps = 0.010; // its minimum load
+constexpr double kAdjustableMostAmps = 1.5;
+constexpr double kBaseEmitterVolts = 0.65; // at 25 C
+constexpr double kBaseEmitterVoltsPerKelvin = -0.002;
+constexpr double kLinearMostVolts = 40; // across an adjustable, LED driver or pass transistor
+constexpr double kSwitchingEfficiency = 0.85;
+
+enum class Topology { None, StepDown, StepUp, StepUpDown };
+
+// How the regulating part takes its power, with a twofold margin after
+// derating: a small package (0.5 W: SOT-23 to SOT-223, TO-92; a resistor
+// up to 1 W), a larger one (2 W: TO-220 in free air; a power resistor up
+// to 5 W), a heatsink (a resistor up to 10 W), or not at all.
+enum class PartLoad { Small, Larger, Heatsink, OverRating };
+
+// Why a kind cannot be built for this circuit at all.
+enum class DriverRefusal {
+    None,
+    NoResistorDrop, // the typed supply leaves nothing for a resistor
+    NoPart,         // no standard or common value
+    UnderLeastAmps, // under the adjustable regulator's minimum load
+    OverMostAmps,   // over its most
+};
+
+struct DriverQuestion {
+    WorstCaseQuestion worst; // supply range, ONE LED's range, other drop, limit, ambient,
+                             // the typed values (one LED's voltage) and the lowest share
+    ESeries series = ESeries::E12;
+    std::optional<double> checkedOhms; // the part the worst-case page checks, for one LED
+    int leds = 1;                      // in series
+    std::optional<DriverKind> ownKind; // the user's own part, with its figures
+    DriverFigures ownFigures;
+    bool operator==(const DriverQuestion &) const = default;
+};
+
+// One kind, designed for the circuit and judged over its ranges.
+struct DriverDesign {
+    DriverKind kind = DriverKind::Resistor;
+    DriverRefusal refusal = DriverRefusal::None; // anything else: nothing below counts
+    DriverFigures figures;
+    Topology topology = Topology::None; // switching only
+    double setOhms = 0;                 // the resistor, the set or the sense resistor; 0 where there is none
+    double setAmps = 0;                 // the current it is set to
+    double slowAmps = 0;                // regulated, at its lowest within accuracy and tolerance
+    double fastAmps = 0;                // regulated, at its highest
+    double lowAmps = 0;                 // at the lowest supply and the highest LED voltage
+    double highAmps = 0;                // at the highest supply and the lowest LED voltage
+    double regulatesFrom = 0;           // the supply from which the slowest corner is regulated; 0 for the
+                                        // resistor, which never is, and where any supply is
+    double regulatesUpTo = 0;           // step-up: the supply up to which it is; else the highest double
+    double partVolts = 0;               // across the regulating part at its worst corner
+    double partWatts = 0;               // in it there
+    double setWatts = 0;                // in the set or sense resistor
+    PartLoad load = PartLoad::Small;
+    bool overVolts = false; // over the part's voltage rating
+    double efficiency = 0;  // at the typed supply: the LEDs' power over the supply's
+    int parts = 1;
+    BoundsCheck check; // the currents against the bounds
+    // Within the bounds at every corner, in a small package and its ratings.
+    [[nodiscard]] bool Holds() const
+    {
+        return refusal == DriverRefusal::None && check.Holds() && load == PartLoad::Small && !overVolts;
+    }
+};
+
+// Whether the question can be judged: finite numbers, at least one LED,
+// ranges whose low ends are not above their high ends, a wanted current.
+bool CanCompare(const DriverQuestion &question);
+
+// The string's spread: the supply and other drop, leds x the LED range.
+DesignSpread StringSpread(const DriverQuestion &question);
+
+// The bounds the question asks every kind to keep.
+CurrentBounds DriverBounds(const DriverQuestion &question);
+
+DriverDesign DesignDriver(const DriverQuestion &question, DriverKind kind);
+
+// Every kind, simplest first; none where the question cannot be judged.
+std::vector<DriverDesign> DesignDrivers(const DriverQuestion &question);
+
+// The current a design gives at a supply voltage, at its slowest or its
+// fastest corner; none where its model says nothing (a step-up driver
+// above its range).
+std::optional<double> DriverAmpsAt(const DriverDesign &design, const DesignSpread &string, double supplyVolts,
+                                   bool fastest);
+
+// The kind to use: the simplest that holds; none where none does.
+const DriverDesign *ChosenDriver(const std::vector<DriverDesign> &designs);
+
+} // namespace ledcalc

@@ -1,0 +1,584 @@
+// Driver texts, written with the same unit helpers and bounds as the
+// worst case, so that a verdict here reads like the one there.
+#include "advice/drivers/driver_report.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "advice/parts_text.h"
+#include "advice/unit_text.h"
+
+namespace ledcalc {
+namespace {
+
+// The most kinds beside the resistor that the chart draws, so that it stays
+// readable.
+constexpr std::size_t kMostChartedOthers = 3;
+
+double WantedAmps(const DriverQuestion &question)
+{
+    return question.worst.typed.value_or(WorstCaseQuestion::Typed{}).amps;
+}
+
+// A range as typed, "11-14.4 V", or one computed from it, "8.4-10.2 V".
+std::string VoltsRange(double lowVolts, double highVolts, bool computed = false)
+{
+    const auto text = [computed](double volts) {
+        return computed ? SignificantText(volts) : InputText(volts);
+    };
+    return lowVolts == highVolts ? text(lowVolts) + " V" : text(lowVolts) + "-" + text(highVolts) + " V";
+}
+
+std::string PercentFigure(double share)
+{
+    return SignificantText(share * 100) + " %";
+}
+
+// "a two-terminal ...", "an adjustable ...".
+std::string WithArticle(const std::string &name)
+{
+    std::string lower = name;
+    lower.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(lower.front())));
+    const bool vowel = std::string_view("aeiou").find(lower.front()) != std::string_view::npos;
+    return (vowel ? "an " : "a ") + lower;
+}
+
+std::string SetPart(const DriverDesign &design, ESeries series)
+{
+    const std::string part = OhmsText(design.setOhms) + " (" + SeriesName(series) + ")";
+    switch (design.kind) {
+    case DriverKind::Resistor:
+        return part;
+    case DriverKind::TwoTerminal:
+        return AmpsText(design.setAmps);
+    case DriverKind::Adjustable:
+        return part + " set resistor";
+    case DriverKind::Transistors:
+        return part + " sense resistor";
+    case DriverKind::LowDropout:
+    case DriverKind::Switching:
+        break;
+    }
+    return "set to " + AmpsText(design.setAmps);
+}
+
+std::string Title(const DriverDesign &design, ESeries series)
+{
+    const std::string name = DriverKindName(design.kind, design.topology);
+    return design.refusal == DriverRefusal::None ? name + ", " + SetPart(design, series) : name;
+}
+
+// The band's name on the chart, short enough for its legend and readout.
+std::string ChartName(const DriverDesign &design, ESeries series)
+{
+    const std::string part = OhmsText(design.setOhms) + " (" + SeriesName(series) + ")";
+    switch (design.kind) {
+    case DriverKind::Resistor:
+        return "Resistor " + part;
+    case DriverKind::TwoTerminal:
+        return "Two-terminal " + AmpsText(design.setAmps);
+    case DriverKind::Adjustable:
+        return "Adjustable, " + part;
+    case DriverKind::Transistors:
+        return "Two transistors, " + part;
+    case DriverKind::LowDropout:
+        return "Low-dropout driver";
+    case DriverKind::Switching:
+        break;
+    }
+    switch (design.topology) {
+    case Topology::StepDown:
+        return "Step-down driver";
+    case Topology::StepUp:
+        return "Step-up driver";
+    case Topology::StepUpDown:
+    case Topology::None:
+        break;
+    }
+    return "Step-up-down driver";
+}
+
+std::string Regulates(const DriverDesign &design, const DesignSpread &string)
+{
+    if (design.refusal != DriverRefusal::None) {
+        return {};
+    }
+    switch (design.topology) {
+    case Topology::StepUp:
+        return "at every supply up to " + VoltsText(design.regulatesUpTo);
+    case Topology::StepUpDown:
+        return "at every supply in the range";
+    case Topology::StepDown:
+    case Topology::None:
+        break;
+    }
+    if (design.kind == DriverKind::Resistor) {
+        return "never: its current follows the supply";
+    }
+    const std::string from = "from " + VoltsText(design.regulatesFrom);
+    if (design.regulatesFrom <= string.supplyLowVolts * (1 + kBinaryNoise)) {
+        return from + ": the whole range";
+    }
+    return from + ", above the lowest supply (" + InputText(string.supplyLowVolts) + " V)";
+}
+
+std::string LoadText(const DriverDesign &design, double ambientCelsius)
+{
+    if (design.kind == DriverKind::Resistor) {
+        const std::optional<double> rating = RatingWithMargin(design.partWatts, ambientCelsius);
+        if (!rating) {
+            return "over 10 W";
+        }
+        switch (design.load) {
+        case PartLoad::Small:
+            return "a " + RatingText(*rating) + " part holds it";
+        case PartLoad::Larger:
+            return "needs a " + RatingText(*rating) + " power resistor";
+        case PartLoad::Heatsink:
+        case PartLoad::OverRating:
+            break;
+        }
+        return "needs a " + RatingText(*rating) + " resistor on a heatsink";
+    }
+    switch (design.load) {
+    case PartLoad::Small:
+        return "a small package holds it";
+    case PartLoad::Larger:
+        return "needs a larger package, such as TO-220";
+    case PartLoad::Heatsink:
+        return "needs a heatsink";
+    case PartLoad::OverRating:
+        break;
+    }
+    return "over its " + SignificantText(kTwoTerminalMostWatts) + " W";
+}
+
+std::string PowerText(const DriverDesign &design, double ambientCelsius)
+{
+    if (design.refusal != DriverRefusal::None) {
+        return {};
+    }
+    const std::string watts = UnitText(design.partWatts, kWattsLadder);
+    const std::string load = LoadText(design, ambientCelsius);
+    switch (design.kind) {
+    case DriverKind::Adjustable:
+        return "up to " + watts + " in the regulator: " + load + "; " +
+               UnitText(design.setWatts, kWattsLadder) + " in its set resistor";
+    case DriverKind::Transistors:
+        return "up to " + watts + " in the pass transistor: " + load + "; " +
+               UnitText(design.setWatts, kWattsLadder) + " in its sense resistor";
+    case DriverKind::Switching:
+        return "losses up to " + watts + ", shared by its parts: " + load;
+    case DriverKind::Resistor:
+    case DriverKind::TwoTerminal:
+    case DriverKind::LowDropout:
+        break;
+    }
+    return "up to " + watts + ": " + load;
+}
+
+std::string RefusalText(const DriverDesign &design, const DriverQuestion &question)
+{
+    switch (design.refusal) {
+    case DriverRefusal::NoResistorDrop: {
+        const WorstCaseQuestion::Typed typed = question.worst.typed.value_or(WorstCaseQuestion::Typed{});
+        return "cannot be sized: " + std::to_string(question.leds) + " \u00D7 " + InputText(typed.ledVolts) +
+               " V leave nothing of the typed " + InputText(typed.supplyVolts) + " V";
+    }
+    case DriverRefusal::NoPart:
+        if (design.kind == DriverKind::TwoTerminal) {
+            return "none near " + AmpsText(WantedAmps(question)) + ": common parts run from " +
+                   AmpsText(kTwoTerminalAmps.front()) + " to " + AmpsText(kTwoTerminalAmps.back());
+        }
+        return "no " + SeriesName(question.series) + " value from 1 \u03A9 to 10 M\u03A9 fits";
+    case DriverRefusal::UnderLeastAmps:
+        return "under its least current, " + AmpsText(kAdjustableLeastAmps);
+    case DriverRefusal::OverMostAmps:
+        return "over its most current, " + AmpsText(kAdjustableMostAmps);
+    case DriverRefusal::None:
+        break;
+    }
+    return {};
+}
+
+std::string KindVerdict(const DriverDesign &design, const DriverQuestion &question)
+{
+    if (design.refusal != DriverRefusal::None) {
+        return RefusalText(design, question);
+    }
+    if (design.Holds()) {
+        return "holds";
+    }
+    std::string text = BoundsFaults(design.check, design.lowAmps, design.highAmps, DriverBounds(question),
+                                    StringSpread(question), WantedAmps(question));
+    const auto add = [&text](const std::string &more) { text += (text.empty() ? "" : "; ") + more; };
+    if (design.load != PartLoad::Small) {
+        add(design.kind == DriverKind::Resistor ? "too much power for a small part"
+                                                : "too much power for a small package");
+    }
+    if (design.overVolts) {
+        const double most = design.kind == DriverKind::TwoTerminal ? kTwoTerminalMostVolts : kLinearMostVolts;
+        add(VoltsText(design.partVolts) + " across it, over its " + InputText(most) + " V");
+    }
+    return text;
+}
+
+std::string Assumes(const DriverDesign &design, const DriverQuestion &question)
+{
+    const DriverFigures &figures = design.figures;
+    const std::string accuracy = "\u00B1" + PercentFigure(figures.accuracy);
+    const std::string headroom = InputText(figures.headroomVolts) + " V";
+    const std::string whose = question.ownKind == design.kind ? "Yours: " : "Typical: ";
+    switch (design.kind) {
+    case DriverKind::Resistor:
+        return "The series' tolerance, " + ToleranceText(question.series) +
+               "; its current follows the supply";
+    case DriverKind::TwoTerminal:
+        return whose + accuracy + ", about " + headroom + " across it for its whole current, up to " +
+               InputText(kTwoTerminalMostVolts) + " V and " + SignificantText(kTwoTerminalMostWatts) +
+               " W; sold for " + AmpsText(kTwoTerminalAmps.front()) + " to " +
+               AmpsText(kTwoTerminalAmps.back());
+    case DriverKind::Adjustable:
+        return whose + "a " + InputText(kAdjustableReferenceVolts) + " V reference within " + accuracy +
+               " and its set resistor's tolerance, about " + headroom + " across it (" +
+               InputText(kAdjustableReferenceVolts) +
+               " V on the set resistor, the rest its dropout), at least " + AmpsText(kAdjustableLeastAmps) +
+               ", up to " + InputText(kLinearMostVolts) + " V";
+    case DriverKind::LowDropout:
+        return whose + accuracy + " with its set resistor, about " + headroom + " across it, up to " +
+               InputText(kLinearMostVolts) + " V";
+    case DriverKind::Transistors:
+        return whose + InputText(kBaseEmitterVolts) + " V base-emitter at 25 \u00B0C within " + accuracy +
+               ", " + InputText(-kBaseEmitterVoltsPerKelvin * 1000) +
+               " mV less each degree warmer, and the sense resistor's tolerance; about " + headroom +
+               " across it, up to " + InputText(kLinearMostVolts) + " V";
+    case DriverKind::Switching:
+        break;
+    }
+    return whose + PercentFigure(kSwitchingEfficiency) + " efficient, " + accuracy +
+           "; a step-down driver needs about " + headroom + " above the LEDs, a step-up one the LEDs " +
+           headroom + " above the supply";
+}
+
+std::string EfficiencyText(const DriverDesign &design, const DriverQuestion &question)
+{
+    if (design.refusal != DriverRefusal::None) {
+        return {};
+    }
+    if (design.efficiency > 0) {
+        return PercentFigure(design.efficiency);
+    }
+    return "none: no current at the typed " +
+           InputText(question.worst.typed.value_or(WorstCaseQuestion::Typed{}).supplyVolts) + " V";
+}
+
+DriverKindReport KindReport(const DriverDesign &design, const DriverQuestion &question)
+{
+    const DesignSpread string = StringSpread(question);
+    DriverKindReport kind;
+    kind.kind = design.kind;
+    kind.title = Title(design, question.series);
+    kind.holds = design.Holds();
+    kind.verdict = KindVerdict(design, question);
+    kind.assumes = Assumes(design, question);
+    if (design.refusal != DriverRefusal::None) {
+        return kind;
+    }
+    kind.current = UnitRangeText(design.lowAmps, design.highAmps, kAmpsLadder);
+    kind.regulates = Regulates(design, string);
+    kind.power = PowerText(design, question.worst.ambientCelsius);
+    kind.efficiency = EfficiencyText(design, question);
+    kind.parts = (design.kind == DriverKind::Switching ? "about " : "") + std::to_string(design.parts);
+    return kind;
+}
+
+// The first fault of a kind, short: "dark at 3 V", "dim at 11 V".
+std::string ShortFault(const DriverDesign &design, const DriverQuestion &question)
+{
+    const DesignSpread &spread = question.worst.spread;
+    if (design.refusal != DriverRefusal::None) {
+        return RefusalText(design, question);
+    }
+    if (design.check.dark) {
+        return "dark at " + InputText(spread.supplyLowVolts) + " V";
+    }
+    if (design.check.dim) {
+        return "dim at " + InputText(spread.supplyLowVolts) + " V";
+    }
+    if (design.check.over) {
+        return "up to " + AmpsText(design.highAmps) + " at " + InputText(spread.supplyHighVolts) + " V";
+    }
+    if (design.overVolts) {
+        return "over its voltage";
+    }
+    return "too much power for a small part";
+}
+
+// Why no linear kind holds, where the switching driver does.
+std::string WhyNotLinear(const std::vector<DriverDesign> &designs, const DriverQuestion &question)
+{
+    const DesignSpread string = StringSpread(question);
+    const double ledsTop = string.ledHighVolts + string.otherDropVolts;
+    const std::string lowest = "the lowest supply (" + InputText(string.supplyLowVolts) + " V)";
+    const std::string leds = "the LEDs' " + VoltsText(ledsTop);
+    if (string.supplyLowVolts <= ledsTop) {
+        return lowest + " is under " + leds;
+    }
+    const auto dropout = std::find_if(designs.begin(), designs.end(), [](const DriverDesign &design) {
+        return design.kind == DriverKind::LowDropout;
+    });
+    if (dropout != designs.end() && (dropout->check.dark || dropout->check.dim)) {
+        return lowest + " leaves too little above " + leds;
+    }
+    if (dropout != designs.end() && dropout->load != PartLoad::Small) {
+        return "a linear one would burn up to " + UnitText(dropout->partWatts, kWattsLadder);
+    }
+    return "none keeps the current within its bounds at every corner";
+}
+
+std::string WhySwitching(const DriverDesign &design, const DriverQuestion &question)
+{
+    const DesignSpread string = StringSpread(question);
+    const std::string leds = VoltsRange(string.ledLowVolts + string.otherDropVolts,
+                                        string.ledHighVolts + string.otherDropVolts, true);
+    switch (design.topology) {
+    case Topology::StepDown:
+        return "as the supply stays well above the LEDs' " + leds;
+    case Topology::StepUp:
+        return "as the supply stays well below the LEDs' " + leds;
+    case Topology::StepUpDown:
+    case Topology::None:
+        break;
+    }
+    const bool crosses = string.supplyLowVolts <= string.ledHighVolts + string.otherDropVolts &&
+                         string.supplyHighVolts >= string.ledLowVolts + string.otherDropVolts;
+    return "as the supply (" + VoltsRange(string.supplyLowVolts, string.supplyHighVolts) +
+           (crosses ? ") crosses the LEDs' " : ") comes close to the LEDs' ") + leds;
+}
+
+std::string WhyNone(const std::vector<DriverDesign> &designs, const DriverQuestion &question)
+{
+    const CurrentBounds bounds = DriverBounds(question);
+    if (bounds.capIsLimit && bounds.capAmps < bounds.lowestAmps) {
+        return "the " + AmpsText(bounds.capAmps) + " limit is under the lowest acceptable " +
+               AmpsText(bounds.lowestAmps);
+    }
+    const DriverDesign &switching = designs.back();
+    if (switching.check.Holds() && switching.load != PartLoad::Small) {
+        return "even a switching driver would lose up to " + UnitText(switching.partWatts, kWattsLadder);
+    }
+    if (bounds.capAmps > 0) {
+        return "none keeps every corner between " + AmpsText(bounds.lowestAmps) + " and " +
+               AmpsText(bounds.capAmps);
+    }
+    return "none keeps at least " + AmpsText(bounds.lowestAmps) + " at every corner";
+}
+
+std::string Verdict(const std::vector<DriverDesign> &designs, const DriverQuestion &question)
+{
+    const DesignSpread string = StringSpread(question);
+    const std::string over = " over " + VoltsRange(string.supplyLowVolts, string.supplyHighVolts);
+    const DriverDesign *chosen = ChosenDriver(designs);
+    if (chosen == nullptr) {
+        return "No kind holds it: " + WhyNone(designs, question) + ".";
+    }
+    const std::string range = UnitRangeText(chosen->lowAmps, chosen->highAmps, kAmpsLadder);
+    if (chosen->kind == DriverKind::Resistor) {
+        // It holds in a small part, so some rating takes its power.
+        const std::optional<double> rating =
+            RatingWithMargin(chosen->partWatts, question.worst.ambientCelsius);
+        return "A resistor holds it: " + SetPart(*chosen, question.series) + " keeps " + range + over +
+               (rating ? ", as a " + RatingText(*rating) + " part." : std::string("."));
+    }
+    const std::string does = WithArticle(Title(*chosen, question.series)) + ", does: " + range + over;
+    if (chosen->kind == DriverKind::Switching) {
+        return "No linear kind holds it (" + WhyNotLinear(designs, question) + "); " + does + ", " +
+               WhySwitching(*chosen, question) + ".";
+    }
+    return "No resistor holds it (" + ShortFault(designs.front(), question) + "); " + does + ", up to " +
+           UnitText(chosen->partWatts, kWattsLadder) + " in a small package.";
+}
+
+// The band of a design on the chart: its currents at every bend, up to
+// where its model ends.
+ChartBand BandOf(const DriverDesign &design, const DriverQuestion &question, const ChartAxis &volts)
+{
+    const DesignSpread string = StringSpread(question);
+    const double headroom = design.kind == DriverKind::Resistor ? 0 : design.figures.headroomVolts;
+    std::vector<double> at{volts.from, volts.to, string.supplyLowVolts, string.supplyHighVolts};
+    for (const double leds : {string.ledLowVolts, string.ledHighVolts}) {
+        at.push_back(leds + string.otherDropVolts);
+        at.push_back(leds + string.otherDropVolts + headroom);
+    }
+    if (design.topology == Topology::StepUp) {
+        at.push_back(design.regulatesUpTo);
+    }
+    std::erase_if(at, [&volts](double v) { return v < volts.from || v > volts.to; });
+    std::sort(at.begin(), at.end());
+    at.erase(std::unique(at.begin(), at.end()), at.end());
+    ChartBand band;
+    band.name = ChartName(design, question.series);
+    for (const double v : at) {
+        const std::optional<double> slowest = DriverAmpsAt(design, string, v, false);
+        const std::optional<double> fastest = DriverAmpsAt(design, string, v, true);
+        if (!slowest || !fastest) {
+            break;
+        }
+        band.slowest.push_back({v, *slowest});
+        band.fastest.push_back({v, *fastest});
+    }
+    return band;
+}
+
+// The resistor, then the kind to use, the others that hold and the rest,
+// simplest first, as many as stay readable.
+CurrentChart DriversChart(const std::vector<DriverDesign> &designs, const DriverQuestion &question)
+{
+    const DesignSpread string = StringSpread(question);
+    const std::optional<ChartAxis> volts = SupplyAxis(string);
+    if (!volts) {
+        return {};
+    }
+    std::vector<const DriverDesign *> others;
+    const DriverDesign *chosen = ChosenDriver(designs);
+    for (const bool holding : {true, false}) {
+        for (const DriverDesign &design : designs) {
+            if (design.kind != DriverKind::Resistor && design.refusal == DriverRefusal::None &&
+                design.Holds() == holding) {
+                others.push_back(&design);
+            }
+        }
+    }
+    if (chosen != nullptr && chosen->kind != DriverKind::Resistor) {
+        std::erase(others, chosen);
+        others.insert(others.begin(), chosen);
+    }
+    others.resize(std::min(others.size(), kMostChartedOthers));
+    std::vector<ChartBand> bands;
+    if (designs.front().refusal == DriverRefusal::None) {
+        bands.push_back(BandOf(designs.front(), question, *volts));
+    }
+    for (const DriverDesign *design : others) {
+        bands.push_back(BandOf(*design, question, *volts));
+    }
+    return ChartOf(string, *volts, std::move(bands), WantedAmps(question), question.worst.limitAmps,
+                   question.worst.lowestShare);
+}
+
+std::string CircuitText(const DriverQuestion &question)
+{
+    const DesignSpread &spread = question.worst.spread;
+    const CurrentBounds bounds = DriverBounds(question);
+    std::string text = "Over " + VoltsRange(spread.supplyLowVolts, spread.supplyHighVolts) + ": " +
+                       std::to_string(question.leds) + (question.leds == 1 ? " LED of " : " LEDs of ") +
+                       VoltsRange(spread.ledLowVolts, spread.ledHighVolts);
+    if (question.leds > 1) {
+        text += " in series (" +
+                VoltsRange(question.leds * spread.ledLowVolts, question.leds * spread.ledHighVolts, true) +
+                ")";
+    }
+    if (spread.otherDropVolts != 0) {
+        text += " and " + InputText(spread.otherDropVolts) + " V other drop";
+    }
+    text += "; " + AmpsText(WantedAmps(question)) + " wanted, at least " + AmpsText(bounds.lowestAmps) +
+            " at every corner, ";
+    text += bounds.capIsLimit ? "at most the " + AmpsText(bounds.capAmps) + " limit"
+                              : "no limit typed (over " + AmpsText(bounds.capAmps) + " counts as too much)";
+    return text + ", at " + InputText(question.worst.ambientCelsius) + " \u00B0C.";
+}
+
+std::string ProblemWith(const DriverQuestion &question)
+{
+    const DesignSpread &spread = question.worst.spread;
+    if (!question.worst.typed || !(question.worst.typed->amps > 0)) {
+        return "No calculation yet: calculate a resistance first.";
+    }
+    if (CanCompare(question)) {
+        return {};
+    }
+    if (spread.supplyLowVolts > spread.supplyHighVolts) {
+        return "The lowest supply voltage is above the highest.";
+    }
+    if (spread.ledLowVolts > spread.ledHighVolts) {
+        return "The lowest LED voltage is above the highest.";
+    }
+    return "Every input must be a number.";
+}
+
+} // namespace
+
+std::string DriverKindName(DriverKind kind, Topology topology)
+{
+    switch (kind) {
+    case DriverKind::Resistor:
+        return "Series resistor";
+    case DriverKind::TwoTerminal:
+        return "Two-terminal current regulator";
+    case DriverKind::Adjustable:
+        return "Adjustable regulator as a current source";
+    case DriverKind::LowDropout:
+        return "Low-dropout LED driver";
+    case DriverKind::Transistors:
+        return "Two-transistor current source";
+    case DriverKind::Switching:
+        break;
+    }
+    switch (topology) {
+    case Topology::StepDown:
+        return "Step-down switching driver";
+    case Topology::StepUp:
+        return "Step-up switching driver";
+    case Topology::StepUpDown:
+        return "Step-up-down switching driver (or a charge pump)";
+    case Topology::None:
+        break;
+    }
+    return "Switching driver";
+}
+
+DriverReport ReportDrivers(const DriverQuestion &question)
+{
+    DriverReport report;
+    report.problem = ProblemWith(question);
+    if (!report.problem.empty()) {
+        return report;
+    }
+    const WorstCaseQuestion::Typed &typed = *question.worst.typed;
+    report.mismatch = MismatchText(typed.supplyVolts, typed.ledVolts, question.worst.spread);
+    if (!report.mismatch.empty()) {
+        return report;
+    }
+    const std::vector<DriverDesign> designs = DesignDrivers(question);
+    report.circuit = CircuitText(question);
+    report.verdict = Verdict(designs, question);
+    for (const DriverDesign &design : designs) {
+        report.kinds.push_back(KindReport(design, question));
+    }
+    report.general = "Typical figures, not one part's. Below its headroom a linear regulator's current is "
+                     "taken to fall in proportion to the voltage left across it. Power with a 2x margin: "
+                     "small packages 0.5 W, TO-220 in free air 2 W, both derated above 25 \u00B0C.";
+    report.chart = DriversChart(designs, question);
+    return report;
+}
+
+std::string DriversSummary(const DriverQuestion &question, const DriverReport &report)
+{
+    std::string text = "Driver\n";
+    text += "LEDs in series: " + std::to_string(question.leds) + "\n";
+    if (!report.problem.empty() || !report.mismatch.empty()) {
+        return text + report.problem + report.mismatch + "\n";
+    }
+    text += report.circuit + "\n";
+    text += "Verdict: " + report.verdict + "\n";
+    for (const DriverKindReport &kind : report.kinds) {
+        text += kind.title + ": " + kind.verdict;
+        if (!kind.current.empty()) {
+            text += "; " + kind.current + "; regulates " + kind.regulates + "; " + kind.power +
+                    "; efficiency " + kind.efficiency + "; parts " + kind.parts;
+        }
+        text += "; assumes " + kind.assumes + "\n";
+    }
+    return text;
+}
+
+} // namespace ledcalc
