@@ -40,13 +40,36 @@ bool IsDark(const QPalette &palette)
     return palette.color(QPalette::Window).lightness() < 128;
 }
 
-// The checked part in the palette's highlight, solid; the one proposed
-// instead in amber, hatched and dashed, so that the two differ without
-// their colours.
-QColor BandColour(std::size_t band, const QPalette &palette)
+// How a band is drawn, told apart by fill pattern and outline as well as
+// colour: the first (the part checked) in the palette's highlight, solid;
+// the next (the part proposed instead, or another driver) in amber,
+// hatched and dashed; then green, hatched the other way and dotted; then
+// purple, cross-hatched and dash-dotted. Each colour has a lighter shade
+// for a dark palette.
+struct BandStyle {
+    QColor colour;
+    int fillAlpha = 0;
+    Qt::BrushStyle fill = Qt::SolidPattern;
+    Qt::PenStyle outline = Qt::SolidLine;
+};
+
+BandStyle StyleOf(std::size_t band, const QPalette &palette)
 {
-    return band == 0 ? palette.color(QPalette::Highlight)
-                     : (IsDark(palette) ? QColor(0xFF, 0xB3, 0x47) : QColor(0xB3, 0x5C, 0x00));
+    const bool dark = IsDark(palette);
+    switch (band) {
+    case 0:
+        return {palette.color(QPalette::Highlight), 90, Qt::SolidPattern, Qt::SolidLine};
+    case 1:
+        return {dark ? QColor(0xFF, 0xB3, 0x47) : QColor(0xB3, 0x5C, 0x00), 200, Qt::BDiagPattern,
+                Qt::DashLine};
+    case 2:
+        return {dark ? QColor(0x6F, 0xD3, 0x8B) : QColor(0x1B, 0x7F, 0x3B), 200, Qt::FDiagPattern,
+                Qt::DotLine};
+    default:
+        break;
+    }
+    return {dark ? QColor(0xC7, 0x9B, 0xFF) : QColor(0x7B, 0x3F, 0xA0), 200, Qt::DiagCrossPattern,
+            Qt::DashDotLine};
 }
 
 QPen LinePen(const ChartLine &line, const QPalette &palette)
@@ -199,7 +222,7 @@ void CurrentChartView::Paint(QPainter &painter, std::optional<double> hoverVolts
 
     for (std::size_t i = chart_.bands.size(); i-- > 0;) {
         const ChartBand &band = chart_.bands[i];
-        const QColor colour = BandColour(i == 0 ? 0 : 1, colours);
+        const BandStyle style = StyleOf(i, colours);
         QPainterPath outline;
         for (std::size_t p = 0; p < band.fastest.size(); ++p) {
             const QPointF at(XFor(band.fastest[p].volts, plot), YFor(band.fastest[p].amps, plot));
@@ -209,11 +232,11 @@ void CurrentChartView::Paint(QPainter &painter, std::optional<double> hoverVolts
             outline.lineTo(XFor(band.slowest[p].volts, plot), YFor(band.slowest[p].amps, plot));
         }
         outline.closeSubpath();
-        QColor fill = colour;
-        fill.setAlpha(i == 0 ? 90 : 200);
-        painter.fillPath(outline, QBrush(fill, i == 0 ? Qt::SolidPattern : Qt::BDiagPattern));
+        QColor fill = style.colour;
+        fill.setAlpha(style.fillAlpha);
+        painter.fillPath(outline, QBrush(fill, style.fill));
         painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.strokePath(outline, QPen(colour, 2, i == 0 ? Qt::SolidLine : Qt::DashLine));
+        painter.strokePath(outline, QPen(style.colour, 2, style.outline));
         painter.setRenderHint(QPainter::Antialiasing, false);
     }
     painter.setBrush(Qt::NoBrush);
@@ -244,11 +267,11 @@ void CurrentChartView::Paint(QPainter &painter, std::optional<double> hoverVolts
     // readout under it.
     double y = kGap / 2.0;
     for (std::size_t i = 0; i < chart_.bands.size(); ++i) {
-        const QColor colour = BandColour(i == 0 ? 0 : 1, colours);
-        QColor fill = colour;
-        fill.setAlpha(i == 0 ? 90 : 200);
-        painter.setPen(QPen(colour, 2, i == 0 ? Qt::SolidLine : Qt::DashLine));
-        painter.setBrush(QBrush(fill, i == 0 ? Qt::SolidPattern : Qt::BDiagPattern));
+        const BandStyle style = StyleOf(i, colours);
+        QColor fill = style.colour;
+        fill.setAlpha(style.fillAlpha);
+        painter.setPen(QPen(style.colour, 2, style.outline));
+        painter.setBrush(QBrush(fill, style.fill));
         painter.drawRect(QRectF(plot.left(), y + line * 0.2, line * 1.6, line * 0.6));
         painter.setPen(ink);
         const ChartBand &band = chart_.bands[i];

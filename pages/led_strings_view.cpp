@@ -70,7 +70,8 @@ QList<QWidget *> LedStringsView::TabOrder() const
 
 QList<QWidget *> LedStringsView::ScreenReaderStops() const
 {
-    QList<QWidget *> stops{lblStringsMismatch, lblStringsFrom, lblStringsProblem, lblArrangement};
+    QList<QWidget *> stops{lblStringsMismatch, lblStringsFrom, lblStringsProblem, lblArrangement,
+                           lblStringsVerdict};
     for (const KindLabels &kind : kinds_) {
         stops += kind.Figures();
     }
@@ -86,19 +87,11 @@ void LedStringsView::Refresh()
 
     // A new plan is spoken once, by its arrangement line appearing afresh,
     // and so is a message; the figures change silently.
-    const auto announce = [](SpokenNote *note, const std::string &text, const std::string &textBefore) {
-        ShowFigure(*note, QString::fromStdString(text));
-        if (text.empty()) {
-            note->hide();
-        } else if (text != textBefore || note->isHidden()) {
-            note->hide();
-            note->show();
-        }
-    };
-    announce(lblStringsMismatch, report_.mismatch, before.mismatch);
-    announce(lblStringsProblem, report_.problem, before.problem);
+    AnnounceNote(*lblStringsMismatch, report_.mismatch, before.mismatch);
+    AnnounceNote(*lblStringsProblem, report_.problem, before.problem);
     figures_->setVisible(report_.problem.empty() && report_.mismatch.empty());
-    announce(lblArrangement, report_.arrangement, before.arrangement);
+    AnnounceNote(*lblArrangement, report_.arrangement, before.arrangement);
+    ShowFigureOrNone(*lblStringsVerdict, report_.verdict);
     // The first box says what its number gives, so that a reader turning to
     // the page hears the plan with the box the focus lands in.
     const std::string plan = report_.mismatch + report_.problem + report_.arrangement;

@@ -1,9 +1,9 @@
 // The strings page beside the standard parts and the worst case: how many
 // LEDs to light and the least share of their current every string must
 // keep, and the plan advice/ makes for them from the typed values, the
-// series and the worst-case page's ranges: the arrangement, each kind of
-// string with its resistor and worst case, why the strings are not longer,
-// the totals and a picture. The page only shows the report.
+// series and the worst-case page's ranges: the arrangement and its verdict,
+// each kind of string with its resistor and worst case, why the strings are
+// not longer, the totals and a picture. The page only shows the report.
 #pragma once
 
 #include <array>
@@ -90,6 +90,7 @@ private:
     SpokenNote *lblStringsMismatch = nullptr;
     SpokenNote *lblStringsProblem = nullptr;
     SpokenNote *lblArrangement = nullptr;
+    QLabel *lblStringsVerdict = nullptr;
     StringsPicture *picStrings = nullptr;
     CurrentChartView *picStringsChart = nullptr;
     std::array<KindLabels, 2> kinds_;

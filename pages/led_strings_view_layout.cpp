@@ -1,7 +1,7 @@
 // The strings page's controls and how they sit: the two inputs and the line
 // that says where the rest comes from, then the plan at its whole length
 // (the window scrolls where it is longer than the room): a message or the
-// arrangement, the picture, each kind of string in a form of its own, why
+// arrangement and its verdict, the picture, each kind of string in a form of its own, why
 // the strings are not longer, the totals, and why LEDs are never put in
 // parallel on one resistor.
 #include <QFont>
@@ -60,6 +60,7 @@ void LedStringsView::CreateControls()
     QFont bold = lblArrangement->font();
     bold.setBold(true);
     lblArrangement->setFont(bold);
+    lblStringsVerdict = MakeFigureLabel(this, "lblStringsVerdict");
     picStrings = new StringsPicture(this);
     picStrings->setObjectName(QStringLiteral("picStrings"));
     picStringsChart = new CurrentChartView(this);
@@ -123,6 +124,9 @@ void LedStringsView::LayOutControls()
     auto *figures = new QVBoxLayout(figures_);
     figures->setContentsMargins(0, 0, 0, 0);
     figures->addWidget(lblArrangement);
+    QFormLayout *verdict = MakeForm();
+    verdict->addRow(tr("Verdict:"), lblStringsVerdict);
+    figures->addLayout(verdict);
     figures->addWidget(picStrings);
     // The kinds of string, and their chart beside them where the page is
     // wide enough for both, else under them.

@@ -10,6 +10,7 @@
 
 #include "advice/spoken_text.h"
 #include "widgets/figure_label.h"
+#include "widgets/spoken_note.h"
 
 inline void ShowFigure(QLabel &label, const ledcalc::SpokenFigure &figure)
 {
@@ -38,4 +39,17 @@ inline QLabel *MakeFigureLabel(QWidget *parent, const char *name)
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     ShowFigure(*label, QStringLiteral("-"));
     return label;
+}
+
+// A message or a new result in a note of its own: spoken once as it appears
+// or changes, hidden while there is none; the same text again says nothing.
+inline void AnnounceNote(SpokenNote &note, const std::string &text, const std::string &textBefore)
+{
+    ShowFigure(note, QString::fromStdString(text));
+    if (text.empty()) {
+        note.hide();
+    } else if (text != textBefore || note.isHidden()) {
+        note.hide();
+        note.show();
+    }
 }

@@ -16,6 +16,7 @@
 #include "pages/worst_case_view.h"
 
 class CircuitPicture;
+class DriverView;
 class QBoxLayout;
 class ClientScrollArea;
 class ClickableLabel;
@@ -76,9 +77,11 @@ private:
     void CreateExtras();
     void CreateWorstCase();
     void CreateLedStrings();
+    void CreateDriver();
     void CreateResultsButtons();
     void CopyResults();
     void ShowStringsDesign();
+    void ShowDriverDesign();
     [[nodiscard]] std::optional<WorstCaseView::Typed> TypedValues() const;
     [[nodiscard]] QList<QWidget *> TabChain() const;
     void ShowTypedDesign();
@@ -116,12 +119,14 @@ private:
     QLabel *Label1lblSourceVoltage = nullptr;
 
     // Beyond the design: the pages in the room to the right, the table below.
-    QTabWidget *tabAdvice_ = nullptr; // the standard parts, the worst case and the strings, a page each
+    QTabWidget *tabAdvice_ = nullptr; // the standard parts, the worst case, the strings and the driver
     StandardPartsPanel *partsPanel_ = nullptr;
     QWidget *worstCasePage_ = nullptr;
     WorstCaseView *worstCase_ = nullptr; // built with the first calculation, or as its page is first shown
     QWidget *ledStringsPage_ = nullptr;
     LedStringsView *ledStrings_ = nullptr; // likewise
+    QWidget *driverPage_ = nullptr;
+    DriverView *driver_ = nullptr; // likewise
     // Under the pages, for every page.
     QPushButton *cmdNewCalculation = nullptr;
     QPushButton *cmdCopyResults = nullptr;

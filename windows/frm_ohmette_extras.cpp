@@ -1,5 +1,6 @@
 // The main window beyond its design, in the room to the right and below:
-// the standard parts, the worst case and the LED strings on three pages,
+// the standard parts, the worst case, the LED strings and the driver on four
+// pages,
 // the buttons under them that every page shares, the table of typical
 // forward voltages, and the tab chain through them.
 #include <QAccessible>
@@ -9,6 +10,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "pages/driver_view.h"
 #include "pages/forward_voltage_reference.h"
 #include "pages/led_strings_view.h"
 #include "pages/standard_parts_panel.h"
@@ -17,16 +19,28 @@
 #include "widgets/clickable_line_edit.h"
 #include "widgets/screen_reader_tab_stops.h"
 #include "widgets/spoken_note.h"
+#include "windows/compact_tabs.h"
 #include "windows/frm_ohmette.h"
 #include "windows/frm_ohmette_design.h"
 #include "windows/twips.h"
 
 namespace {
 
-// A page built when it is first shown: an empty frame until then.
+// A page built when it is first shown: an empty frame until then. A page
+// not shown asks for no height: the tabs' stack would otherwise give every
+// page the height the tallest wants at the width.
+class LazyPage : public QWidget {
+public:
+    using QWidget::QWidget;
+    [[nodiscard]] int heightForWidth(int width) const override
+    {
+        return sizePolicy().verticalPolicy() == QSizePolicy::Ignored ? 0 : QWidget::heightForWidth(width);
+    }
+};
+
 QWidget *AddLazyPage(QTabWidget &tabs, const char *name, const QString &title)
 {
-    auto *page = new QWidget(&tabs);
+    auto *page = new LazyPage(&tabs);
     page->setObjectName(QString::fromLatin1(name));
     new QVBoxLayout(page);
     page->layout()->setContentsMargins(0, 0, 0, 0);
@@ -59,7 +73,7 @@ QWidget *FirstTabStop(const QList<QWidget *> &order)
 
 void frmOhmette::CreateExtras()
 {
-    tabAdvice_ = new QTabWidget(pnlPages_);
+    tabAdvice_ = new CompactTabs(pnlPages_);
     tabAdvice_->setObjectName(QStringLiteral("tabAdvice"));
     // The tabs take the focus; the widget around them only hands it on (its
     // policy passes to the tabs, which get theirs back).
@@ -74,6 +88,7 @@ void frmOhmette::CreateExtras()
     // start.
     worstCasePage_ = AddLazyPage(*tabAdvice_, "pgWorstCase", tr("&Worst case"));
     ledStringsPage_ = AddLazyPage(*tabAdvice_, "pgLedStrings", tr("&LED strings"));
+    driverPage_ = AddLazyPage(*tabAdvice_, "pgDriver", tr("Dri&ver"));
     FitPagesToCurrent(*tabAdvice_);
     connect(tabAdvice_, &QTabWidget::currentChanged, this, [this](int page) {
         QWidget *shown = tabAdvice_->widget(page);
@@ -98,6 +113,9 @@ void frmOhmette::CreateExtras()
         } else if (shown == ledStringsPage_) {
             CreateLedStrings();
             order = ledStrings_->TabOrder();
+        } else if (shown == driverPage_) {
+            CreateDriver();
+            order = driver_->TabOrder();
         }
         // A page turned by its access key or Ctrl+Tab hid the control that had
         // the focus: the focus goes to the new page's first control, not on
@@ -132,6 +150,7 @@ void frmOhmette::CreateExtras()
         // they are turned to: a screen reader then meets a page whose boxes
         // are settled, and names the one the focus goes to.
         CreateLedStrings();
+        CreateDriver();
         partsPanel_->ShowResults({txtSourceVoltage->text().toStdString(),
                                   txtLoadVoltage->text().toStdString(), txtVoltDrop->text().toStdString(),
                                   txtCurrent->text().toStdString(), txtOhms->text().toStdString(),
@@ -166,6 +185,9 @@ QList<QWidget *> frmOhmette::TabChain() const
     }
     if (ledStrings_ != nullptr) {
         chain += ledStrings_->TabOrder();
+    }
+    if (driver_ != nullptr) {
+        chain += driver_->TabOrder();
     }
     chain += cmdCopyResults;
     return chain + forwardVoltages_->TabOrder();

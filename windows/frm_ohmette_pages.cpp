@@ -1,13 +1,14 @@
-// The main window's pages at work: the worst case and the LED strings are
-// built as they are first shown and follow the typed values, the series and
-// each other; the buttons under the pages start a calculation and copy what
-// every page shows.
+// The main window's pages at work: the worst case, the LED strings and the
+// driver are built with the first calculation, or as they are first shown
+// before one, and follow the typed values, the series and each other; the buttons under the pages start a
+// calculation and copy what every page shows.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLayout>
 
 #include "calc/number_text.h"
+#include "pages/driver_view.h"
 #include "pages/led_strings_view.h"
 #include "pages/standard_parts_panel.h"
 #include "pages/worst_case_view.h"
@@ -60,9 +61,9 @@ void frmOhmette::CopyResults()
     if (text.empty()) {
         return;
     }
-    for (const std::string &section :
-         {worstCase_ != nullptr ? worstCase_->SummarySection() : std::string(),
-          ledStrings_ != nullptr ? ledStrings_->SummarySection() : std::string()}) {
+    for (const std::string &section : {worstCase_ != nullptr ? worstCase_->SummarySection() : std::string(),
+                                       ledStrings_ != nullptr ? ledStrings_->SummarySection() : std::string(),
+                                       driver_ != nullptr ? driver_->SummarySection() : std::string()}) {
         if (!section.empty()) {
             text += "\n" + section;
         }
@@ -81,6 +82,7 @@ void frmOhmette::CreateWorstCase()
     worstCase_->show(); // a layout would show it only on the next turn of the event loop
     ShowTypedDesign();
     connect(worstCase_, &WorstCaseView::questionChanged, this, &frmOhmette::ShowStringsDesign);
+    connect(worstCase_, &WorstCaseView::questionChanged, this, &frmOhmette::ShowDriverDesign);
     tabStops_->Extend(worstCase_->ScreenReaderStops(), TabChain());
 }
 
@@ -98,6 +100,20 @@ void frmOhmette::CreateLedStrings()
     // The worst-case chart marks the same lowest acceptable current.
     connect(ledStrings_, &LedStringsView::lowestShareChanged, worstCase_, &WorstCaseView::SetLowestShare);
     tabStops_->Extend(ledStrings_->ScreenReaderStops(), TabChain());
+}
+
+// The driver follows the worst case too, so that page is built first.
+void frmOhmette::CreateDriver()
+{
+    if (driver_ != nullptr) {
+        return;
+    }
+    CreateWorstCase();
+    driver_ = new DriverView(driverPage_);
+    driverPage_->layout()->addWidget(driver_);
+    driver_->show();
+    ShowDriverDesign();
+    tabStops_->Extend(driver_->ScreenReaderStops(), TabChain());
 }
 
 // The values the latest calculation was typed with, none before one.
@@ -122,6 +138,7 @@ void frmOhmette::ShowTypedDesign()
     }
     worstCase_->ShowDesign(TypedValues(), partsPanel_->RecommendedOhms(), partsPanel_->Series());
     ShowStringsDesign();
+    ShowDriverDesign();
 }
 
 void frmOhmette::ShowStringsDesign()
@@ -130,4 +147,12 @@ void frmOhmette::ShowStringsDesign()
         return;
     }
     ledStrings_->ShowDesign(TypedValues(), partsPanel_->Series(), worstCase_->Question());
+}
+
+void frmOhmette::ShowDriverDesign()
+{
+    if (driver_ == nullptr || worstCase_ == nullptr) {
+        return;
+    }
+    driver_->ShowDesign(partsPanel_->RecommendedOhms(), partsPanel_->Series(), worstCase_->Question());
 }

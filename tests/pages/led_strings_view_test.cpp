@@ -58,7 +58,7 @@ void LedStringsViewTest::reachedByItsAccessKeyAndCtrlTab()
     // The page is built as it is first shown; the focus follows.
     QTRY_COMPARE(QApplication::focusWidget(), Control(window, "txtLedCount"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-    QCOMPARE(pages->currentWidget(), Control(window, "grpStandardParts"));
+    QCOMPARE(pages->currentWidget(), Control(window, "pgDriver"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(pages->currentWidget(), Control(window, "pgLedStrings"));
     // Tab goes from the count to the share, then on to Copy Results: the
@@ -134,10 +134,11 @@ void LedStringsViewTest::noPlanIsAPlainMessage()
     Control<QTabWidget>(window, "tabAdvice")->setCurrentIndex(1);
     TypeInto(Control<QDoubleSpinBox>(window, "txtSupplyLow"), QStringLiteral("2"));
     TypeInto(Control<QDoubleSpinBox>(window, "txtSupplyHigh"), QStringLiteral("5"));
-    QCOMPARE(Text(window, "lblStringsProblem"),
-             QStringLiteral("Not even one LED can be lit. 1 in a string: at the lowest supply, 2 V, "
-                            "1 \u00D7 2.1 V leave nothing for the resistor. See Driver (Alt+V) for other ways "
-                            "to drive it."));
+    QCOMPARE(
+        Text(window, "lblStringsProblem"),
+        QStringLiteral("Not even one LED can be lit. 1 in a string: at the lowest supply, 2 V, "
+                       "1 \u00D7 2.1 V leave nothing for the resistor. See Driver (Alt+V) for other ways "
+                       "to drive it."));
     // A range upside down.
     TypeInto(Control<QDoubleSpinBox>(window, "txtSupplyLow"), QStringLiteral("6"));
     QCOMPARE(Text(window, "lblStringsProblem"),
