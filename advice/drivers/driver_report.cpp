@@ -306,7 +306,13 @@ std::string ShortFault(const DriverDesign &design, const DriverQuestion &questio
         return "dim at " + InputText(spread.supplyLowVolts) + " V";
     }
     if (design.check.over) {
-        return "up to " + AmpsText(design.highAmps) + " at " + InputText(spread.supplyHighVolts) + " V";
+        const CurrentBounds bounds = DriverBounds(question);
+        const std::string at = " at " + InputText(spread.supplyHighVolts) + " V";
+        if (bounds.capIsLimit) {
+            return "over the " + AmpsText(bounds.capAmps) + " limit" + at;
+        }
+        const double wanted = WantedAmps(question);
+        return PercentText(design.highAmps / wanted - 1) + " over the wanted " + AmpsText(wanted) + at;
     }
     if (design.overVolts) {
         return "over its voltage";
