@@ -73,6 +73,10 @@ std::optional<double> HoldingStandardOhms(double checkedOhms, ESeries series, co
 // the neighbour search); none if no value is.
 std::optional<double> SafeStandardOhms(ESeries series, const DesignSpread &spread, double limitAmps);
 
+// The ambient temperatures the advice takes, those of common parts' ratings.
+constexpr double kLowestAmbientCelsius = -55;
+constexpr double kHighestAmbientCelsius = 155;
+
 // The share of its rated power a resistor may dissipate: 1 up to 70 C,
 // falling linearly to 0 at 155 C.
 double PowerDerating(double ambientCelsius);

@@ -3,10 +3,8 @@
 // counts: no crash, a plan that stays within the LEDs asked for, charts of
 // finite points and few ticks, and no "nan", "inf" or exponent in any text.
 // Ten thousand LEDs are within reach, so a slow plan shows up as a time-out.
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -16,79 +14,14 @@
 #include "advice/led_strings_text.h"
 #include "advice/worst_case_text.h"
 #include "fuzz_check.h"
+#include "fuzz_inputs.h"
 
 namespace {
 
 using namespace ledcalc;
-
-// Any double at all, nan and infinities included, from eight bytes; a few
-// bytes pick the values a user is likely to type instead.
-double AnyDouble(FuzzedDataProvider &input)
-{
-    switch (input.ConsumeIntegralInRange(0, 3)) {
-    case 0: {
-        const auto bytes = input.ConsumeBytes<std::uint8_t>(sizeof(double));
-        double value = 0;
-        if (bytes.size() == sizeof(double)) {
-            std::memcpy(&value, bytes.data(), sizeof(double));
-        }
-        return value;
-    }
-    case 1:
-        return input.ConsumeFloatingPointInRange(0.0, 30.0);
-    case 2:
-        return input.ConsumeFloatingPointInRange(0.0, 0.1);
-    default:
-        return input.ConsumeIntegralInRange(-2, 20);
-    }
-}
-
-bool Readable(const std::string &text)
-{
-    if (text.find("nan") != std::string::npos || text.find("inf") != std::string::npos) {
-        return false;
-    }
-    for (std::size_t at = 1; at + 1 < text.size(); ++at) {
-        const bool digitBefore = text[at - 1] >= '0' && text[at - 1] <= '9';
-        const char after = text[at + 1];
-        const bool exponentAfter = after == '+' || after == '-' || (after >= '0' && after <= '9');
-        if ((text[at] == 'e' || text[at] == 'E') && digitBefore && exponentAfter) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// Every number of a chart finite, its ticks few, its words readable.
-std::string CheckedChart(const CurrentChart &chart, double volts)
-{
-    FUZZ_CHECK(chart.volts.ticks.size() <= 64 && chart.amps.ticks.size() <= 64);
-    for (const ChartAxis *axis : {&chart.volts, &chart.amps}) {
-        FUZZ_CHECK(std::isfinite(axis->from) && std::isfinite(axis->to));
-        for (const ChartTick &tick : axis->ticks) {
-            FUZZ_CHECK(std::isfinite(tick.value));
-        }
-    }
-    for (const ChartBand &band : chart.bands) {
-        FUZZ_CHECK(band.slowest.size() == band.fastest.size());
-        for (const auto *corner : {&band.slowest, &band.fastest}) {
-            for (const ChartPoint &point : *corner) {
-                FUZZ_CHECK(std::isfinite(point.volts) && std::isfinite(point.amps) && point.amps >= 0);
-            }
-        }
-    }
-    std::string text = chart.description + CurrentsAt(chart, volts);
-    for (const ChartLine &line : chart.lines) {
-        FUZZ_CHECK(std::isfinite(line.amps));
-        text += line.label;
-    }
-    for (const ChartAxis *axis : {&chart.volts, &chart.amps}) {
-        for (const ChartTick &tick : axis->ticks) {
-            text += " " + tick.text;
-        }
-    }
-    return text;
-}
+using ledcalc::fuzzing::AnyDouble;
+using ledcalc::fuzzing::CheckedChart;
+using ledcalc::fuzzing::Readable;
 
 } // namespace
 

@@ -22,8 +22,6 @@ constexpr double kHighestVolts = 100000;
 constexpr int kVoltsDecimals = 6;
 constexpr double kHighestMilliamps = 100000;
 constexpr int kMilliampsDecimals = 4;
-constexpr double kLowestCelsius = -55;
-constexpr double kHighestCelsius = 155;
 
 void AddChoice(SpokenComboBox &box, const std::string &text)
 {
@@ -64,7 +62,8 @@ void WorstCaseView::CreateControls()
     txtCurrentLimit->setSpecialValueText(tr("none"));
     txtCurrentLimit->setToolTip(
         tr("The LED's maximum continuous current, from its datasheet; none if empty"));
-    txtAmbient = new PlainNumberBox(this, "txtAmbient", kLowestCelsius, kHighestCelsius, 1);
+    txtAmbient = new PlainNumberBox(this, "txtAmbient", ledcalc::kLowestAmbientCelsius,
+                                    ledcalc::kHighestAmbientCelsius, 1);
     txtAmbient->setValue(kRoomCelsius);
 
     // A message or a warning appears as a line of its own, which a screen

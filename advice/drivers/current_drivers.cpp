@@ -347,12 +347,17 @@ DriverFigures TypicalFigures(DriverKind kind)
 bool CanCompare(const DriverQuestion &question)
 {
     const DesignSpread &spread = question.worst.spread;
-    return AllFinite(question) && question.worst.typed && question.worst.typed->amps > 0 &&
-           question.leds >= 1 && question.leds <= kMostSeriesLeds &&
-           spread.supplyLowVolts <= spread.supplyHighVolts && spread.ledLowVolts <= spread.ledHighVolts &&
-           question.worst.limitAmps >= 0 && question.ownFigures.headroomVolts >= 0 &&
-           question.ownFigures.accuracy >= 0 && question.ownFigures.accuracy < 1 &&
-           (!question.checkedOhms || *question.checkedOhms > 0);
+    // Voltages as the pages take them: none below 0, the typed ones above it.
+    const bool voltages = spread.supplyLowVolts >= 0 && spread.ledLowVolts >= 0 &&
+                          spread.otherDropVolts >= 0 && question.worst.typed &&
+                          question.worst.typed->supplyVolts > 0 && question.worst.typed->ledVolts > 0;
+    const double ambient = question.worst.ambientCelsius;
+    return AllFinite(question) && voltages && question.worst.typed->amps > 0 &&
+           ambient >= kLowestAmbientCelsius && ambient <= kHighestAmbientCelsius && question.leds >= 1 &&
+           question.leds <= kMostSeriesLeds && spread.supplyLowVolts <= spread.supplyHighVolts &&
+           spread.ledLowVolts <= spread.ledHighVolts && question.worst.limitAmps >= 0 &&
+           question.ownFigures.headroomVolts >= 0 && question.ownFigures.accuracy >= 0 &&
+           question.ownFigures.accuracy < 1 && (!question.checkedOhms || *question.checkedOhms > 0);
 }
 
 DesignSpread StringSpread(const DriverQuestion &question)

@@ -508,6 +508,14 @@ std::string ProblemWith(const DriverQuestion &question)
     if (spread.ledLowVolts > spread.ledHighVolts) {
         return "The lowest LED voltage is above the highest.";
     }
+    if (spread.supplyLowVolts < 0 || spread.ledLowVolts < 0 || spread.otherDropVolts < 0) {
+        return "No voltage may be below 0.";
+    }
+    const double ambient = question.worst.ambientCelsius;
+    if (ambient < kLowestAmbientCelsius || ambient > kHighestAmbientCelsius) {
+        return "The ambient temperature must be from " + InputText(kLowestAmbientCelsius) + " to " +
+               InputText(kHighestAmbientCelsius) + " \u00B0C.";
+    }
     return "Every input must be a number.";
 }
 
