@@ -1,16 +1,20 @@
-// Chart benchmark: how long the worst-case page takes to recompute its
-// report and chart and to repaint after an input changes, at one client
-// size given on the command line. Each round moves the highest supply
+// Chart benchmark: how long a page takes to recompute its report and chart
+// and to repaint after an input changes, at one client size given on the
+// command line. On the worst-case page each round moves the highest supply
 // between two values a car's supply might have, with a current limit that
-// puts a second band, the safe part's, on the chart; it prints the median
-// and the slowest tenth of the rounds in milliseconds. Runs on Qt's
-// offscreen platform, which paints into memory as a window's backing store
-// does.
-// Usage: chart_repaint WIDTH HEIGHT [ROUNDS]   (bench/chart runs it)
+// puts a second band, the safe part's, on the chart; on the Driver page
+// each round makes the string of white LEDs on the car two or three long,
+// which changes every kind's figures, the verdict and the chart's four
+// bands. It prints the median and the slowest tenth of the rounds in
+// milliseconds. Runs on Qt's offscreen platform, which paints into memory
+// as a window's backing store does.
+// Usage: chart_repaint [--driver] WIDTH HEIGHT [ROUNDS]   (bench/chart runs it)
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include <QApplication>
@@ -24,14 +28,29 @@
 #include "window_test_support.h"
 #include "windows/frm_ohmette.h"
 
+namespace {
+
+// One round: the input changed, and everything it sets off until the frame.
+// A function of its own, so that a profiler can be pointed at a round alone
+// (valgrind --tool=callgrind --toggle-collect='*RunRound*').
+[[gnu::noinline]] void RunRound(QDoubleSpinBox &changed, double value)
+{
+    changed.setValue(value);
+    QApplication::processEvents(); // the layouts the new texts set off, the frame
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: chart_repaint WIDTH HEIGHT [ROUNDS]\n");
+    const bool driver = argc > 1 && std::string_view(argv[1]) == "--driver";
+    const int first = driver ? 2 : 1;
+    if (argc < first + 2) {
+        std::fprintf(stderr, "usage: chart_repaint [--driver] WIDTH HEIGHT [ROUNDS]\n");
         return 2;
     }
-    const QSize client(std::atoi(argv[1]), std::atoi(argv[2]));
-    const int rounds = argc > 3 ? std::atoi(argv[3]) : 101;
+    const QSize client(std::atoi(argv[first]), std::atoi(argv[first + 1]));
+    const int rounds = argc > first + 2 ? std::atoi(argv[first + 2]) : 101;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ScriptedQtServices services;
@@ -45,8 +64,11 @@ int main(int argc, char **argv)
     Control<QComboBox>(window, "cboSupply")->setCurrentIndex(3);
     Control<QComboBox>(window, "cboLed")->setCurrentIndex(8);
     Control<QDoubleSpinBox>(window, "txtCurrentLimit")->setValue(25);
+    if (driver) {
+        Control<QTabWidget>(window, "tabAdvice")->setCurrentWidget(Control(window, "pgDriver"));
+    }
     QApplication::processEvents();
-    QWidget *chart = Control(window, "picCurrentChart");
+    QWidget *chart = Control(window, driver ? "picDriverChart" : "picCurrentChart");
     if (!chart->isVisible()) {
         std::fprintf(stderr, "chart_repaint: the chart is not shown\n");
         return 1;
@@ -57,15 +79,15 @@ int main(int argc, char **argv)
     scroll->ensureWidgetVisible(chart);
     QApplication::processEvents();
 
-    auto *highest = Control<QDoubleSpinBox>(window, "txtSupplyHigh");
+    auto *changed = Control<QDoubleSpinBox>(window, driver ? "txtSeriesLeds" : "txtSupplyHigh");
+    const std::array<double, 2> values = driver ? std::array{2.0, 3.0} : std::array{14.8, 14.4};
     PaintCounter counter;
     chart->installEventFilter(&counter);
     std::vector<double> times;
     times.reserve(static_cast<std::size_t>(rounds));
     for (int round = 0; round < rounds; ++round) {
         const auto start = std::chrono::steady_clock::now();
-        highest->setValue(round % 2 == 0 ? 14.8 : 14.4);
-        QApplication::processEvents(); // the layouts the new texts set off, the frame
+        RunRound(*changed, values.at(static_cast<std::size_t>(round % 2)));
         times.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
     }
     if (counter.paints < rounds) {
@@ -74,8 +96,9 @@ int main(int argc, char **argv)
         return 1;
     }
     std::ranges::sort(times);
-    std::printf("%d x %d at %.0f %%: median %.2f ms, slowest tenth from %.2f ms (%d rounds)\n",
-                client.width(), client.height(), window.devicePixelRatioF() * 100, times[times.size() / 2],
-                times[times.size() * 9 / 10], rounds);
+    std::printf("%s, %d x %d at %.0f %%: median %.2f ms, slowest tenth from %.2f ms (%d rounds)\n",
+                driver ? "Driver" : "worst case", client.width(), client.height(),
+                window.devicePixelRatioF() * 100, times[times.size() / 2], times[times.size() * 9 / 10],
+                rounds);
     return 0;
 }

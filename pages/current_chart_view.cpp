@@ -4,6 +4,7 @@
 #include "pages/current_chart_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include <QApplication>
@@ -223,20 +224,37 @@ void CurrentChartView::Paint(QPainter &painter, std::optional<double> hoverVolts
     for (std::size_t i = chart_.bands.size(); i-- > 0;) {
         const ChartBand &band = chart_.bands[i];
         const BandStyle style = StyleOf(i, colours);
+        // Round the band: the fastest corner there, the slowest back.
+        QPolygonF corners;
+        for (const ledcalc::ChartPoint &point : band.fastest) {
+            corners << QPointF(XFor(point.volts, plot), YFor(point.amps, plot));
+        }
+        for (auto point = band.slowest.rbegin(); point != band.slowest.rend(); ++point) {
+            corners << QPointF(XFor(point->volts, plot), YFor(point->amps, plot));
+        }
         QPainterPath outline;
-        for (std::size_t p = 0; p < band.fastest.size(); ++p) {
-            const QPointF at(XFor(band.fastest[p].volts, plot), YFor(band.fastest[p].amps, plot));
-            p == 0 ? outline.moveTo(at) : outline.lineTo(at);
-        }
-        for (std::size_t p = band.slowest.size(); p-- > 0;) {
-            outline.lineTo(XFor(band.slowest[p].volts, plot), YFor(band.slowest[p].amps, plot));
-        }
+        outline.addPolygon(corners);
         outline.closeSubpath();
         QColor fill = style.colour;
         fill.setAlpha(style.fillAlpha);
         painter.fillPath(outline, QBrush(fill, style.fill));
+        // A regulator's band runs level for most of its length: its level
+        // and upright edges are drawn as they are, only its slanting ones
+        // smoothed, which saves most of a dashed outline's cost at 200 %.
+        QPainterPath straight;
+        QPainterPath slanting;
+        for (qsizetype p = 0; p < corners.size(); ++p) {
+            const QPointF from = corners.at(p);
+            const QPointF to = corners.at((p + 1) % corners.size());
+            QPainterPath &edge =
+                qFuzzyCompare(from.y(), to.y()) || qFuzzyCompare(from.x(), to.x()) ? straight : slanting;
+            edge.moveTo(from);
+            edge.lineTo(to);
+        }
+        const QPen pen(style.colour, 2, style.outline);
+        painter.strokePath(straight, pen);
         painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.strokePath(outline, QPen(style.colour, 2, style.outline));
+        painter.strokePath(slanting, pen);
         painter.setRenderHint(QPainter::Antialiasing, false);
     }
     painter.setBrush(Qt::NoBrush);

@@ -100,6 +100,8 @@ QWidget *DriverView::MakeKindBox(KindLabels &labels, const char *prefix)
 
     QFormLayout *form = MakeForm();
     form->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    // A caption beside a figure of several lines stands at its first.
+    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignTop);
     form->addRow(labels.title);
     form->addRow(tr("Current:"), labels.current);
     form->addRow(tr("Regulates:"), labels.regulates);

@@ -1,5 +1,5 @@
 // The figure label's height for a width, from its one-line measures where
-// the text fits on one line.
+// the text fits on one line, else from the heights last laid out.
 #include "widgets/figure_label.h"
 
 #include <QEvent>
@@ -25,14 +25,27 @@ int FigureLabel::heightForWidth(int width) const
                         2 * margin() + qMax(indent(), 0) + kSlack;
         oneLineHeight_ = QLabel::heightForWidth(QWIDGETSIZE_MAX);
         measuredText_ = text();
+        wrapped_.fill({-1, 0});
     }
-    return width >= oneLineWidth_ ? oneLineHeight_ : QLabel::heightForWidth(width);
+    if (width >= oneLineWidth_) {
+        return oneLineHeight_;
+    }
+    // The layouts of one pass ask again at the widths they asked before.
+    for (const auto &[asked, height] : wrapped_) {
+        if (asked == width) {
+            return height;
+        }
+    }
+    const int height = QLabel::heightForWidth(width);
+    wrapped_.at(nextWrapped_) = {width, height};
+    nextWrapped_ = (nextWrapped_ + 1) % wrapped_.size();
+    return height;
 }
 
 void FigureLabel::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        oneLineHeight_ = 0;
+        oneLineHeight_ = 0; // and the wrapped heights with it
     }
     QLabel::changeEvent(event);
 }

@@ -4,8 +4,14 @@
 // being resized asks at many widths, one pixel apart, for every label. A
 // figure that fits on one line at the width asked is as high at any such
 // width, so this label answers those from the one-line height, measured
-// once for its text and font, and lays out only a text that wraps.
+// once for its text and font, and lays out only a text that wraps; and a
+// layout pass asks a wrapping text again at the same few widths, which it
+// answers from the heights it last laid out.
 #pragma once
+
+#include <array>
+#include <cstddef>
+#include <utility>
 
 #include <QLabel>
 
@@ -24,4 +30,8 @@ private:
     mutable QString measuredText_;
     mutable int oneLineWidth_ = 0;
     mutable int oneLineHeight_ = 0;
+    // The heights of the text wrapped at the widths last asked, the oldest
+    // replaced first: width, height.
+    mutable std::array<std::pair<int, int>, 4> wrapped_{};
+    mutable std::size_t nextWrapped_ = 0;
 };

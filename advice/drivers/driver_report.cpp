@@ -158,6 +158,9 @@ std::string PowerText(const DriverDesign &design, double ambientCelsius)
     if (design.refusal != DriverRefusal::None) {
         return {};
     }
+    if (!(design.partWatts > 0)) {
+        return "none: no current flows";
+    }
     const std::string watts = UnitText(design.partWatts, kWattsLadder);
     const std::string load = LoadText(design, ambientCelsius);
     switch (design.kind) {
@@ -436,6 +439,12 @@ ChartBand BandOf(const DriverDesign &design, const DriverQuestion &question, con
     return band;
 }
 
+// A kind that can be built and gives some current somewhere in the range.
+bool Drawable(const DriverDesign &design)
+{
+    return design.refusal == DriverRefusal::None && design.highAmps > 0;
+}
+
 // The resistor, then the kind to use, the others that hold and the rest,
 // simplest first, as many as stay readable.
 CurrentChart DriversChart(const std::vector<DriverDesign> &designs, const DriverQuestion &question)
@@ -449,8 +458,7 @@ CurrentChart DriversChart(const std::vector<DriverDesign> &designs, const Driver
     const DriverDesign *chosen = ChosenDriver(designs);
     for (const bool holding : {true, false}) {
         for (const DriverDesign &design : designs) {
-            if (design.kind != DriverKind::Resistor && design.refusal == DriverRefusal::None &&
-                design.Holds() == holding) {
+            if (design.kind != DriverKind::Resistor && Drawable(design) && design.Holds() == holding) {
                 others.push_back(&design);
             }
         }
@@ -461,7 +469,7 @@ CurrentChart DriversChart(const std::vector<DriverDesign> &designs, const Driver
     }
     others.resize(std::min(others.size(), kMostChartedOthers));
     std::vector<ChartBand> bands;
-    if (designs.front().refusal == DriverRefusal::None) {
+    if (Drawable(designs.front())) {
         bands.push_back(BandOf(designs.front(), question, *volts));
     }
     for (const DriverDesign *design : others) {

@@ -191,7 +191,8 @@ std::optional<double> PointAt(const std::vector<ChartPoint> &points, double volt
 }
 
 // The chart's bands start and end on the figures beside them, to the bit,
-// and draw the resistor and at most three others.
+// and draw the resistor and at most three others, none dark over the whole
+// range (three white LEDs on two AA cells leave only the step-up driver).
 TEST(DriverReport, TheChartsBandsEndOnTheFigures)
 {
     for (const DriverQuestion &question : {Circuit({3.0, 4.2, 2.8, 3.4, 0}, {3.7, 3.2, 0.02}, 1, 27),
@@ -199,7 +200,7 @@ TEST(DriverReport, TheChartsBandsEndOnTheFigures)
                                            Circuit({2.0, 3.2, 2.8, 3.4, 0}, {3, 2.8, 0.02}, 3, 1)}) {
         const std::vector<DriverDesign> designs = DesignDrivers(question);
         const CurrentChart chart = ReportDrivers(question).chart;
-        ASSERT_GE(chart.bands.size(), 2U);
+        ASSERT_FALSE(chart.bands.empty());
         EXPECT_LE(chart.bands.size(), 4U);
         const DesignSpread &spread = question.worst.spread;
         for (const ChartBand &band : chart.bands) {
@@ -210,6 +211,9 @@ TEST(DriverReport, TheChartsBandsEndOnTheFigures)
                     return low == design.lowAmps && high == design.highAmps;
                 });
             EXPECT_TRUE(onFigures) << band.name;
+            EXPECT_TRUE(std::any_of(band.fastest.begin(), band.fastest.end(),
+                                    [](const ChartPoint &point) { return point.amps > 0; }))
+                << band.name;
         }
     }
 }
