@@ -287,21 +287,32 @@ CurrentChart StringsChart(const StringsQuestion &question, const StringsPlan &pl
                    question.worst.lowestShare);
 }
 
+std::string BandCurrentsAt(const CurrentChart &chart, std::size_t band, double volts)
+{
+    if (band >= chart.bands.size()) {
+        return {};
+    }
+    const ChartBand &drawn = chart.bands[band];
+    // The mouse's voltage may pass an end by a rounding.
+    const double slack = 1e-9 * (chart.volts.to - chart.volts.from);
+    if (drawn.fastest.empty() || volts > drawn.fastest.back().volts + slack ||
+        volts < drawn.fastest.front().volts - slack) {
+        return {};
+    }
+    return UnitRangeText(AmpsAt(drawn.slowest, volts), AmpsAt(drawn.fastest, volts), kAmpsLadder);
+}
+
 std::string CurrentsAt(const CurrentChart &chart, double volts)
 {
     if (chart.bands.empty()) {
         return {};
     }
     std::string text;
-    for (const ChartBand &band : chart.bands) {
-        // The mouse's voltage may pass an end by a rounding.
-        const double slack = 1e-9 * (chart.volts.to - chart.volts.from);
-        if (band.fastest.empty() || volts > band.fastest.back().volts + slack ||
-            volts < band.fastest.front().volts - slack) {
-            continue;
+    for (std::size_t band = 0; band < chart.bands.size(); ++band) {
+        const std::string currents = BandCurrentsAt(chart, band, volts);
+        if (!currents.empty()) {
+            text += (text.empty() ? "" : "; ") + chart.bands[band].name + " " + currents;
         }
-        text += (text.empty() ? "" : "; ") + band.name + " " +
-                UnitRangeText(AmpsAt(band.slowest, volts), AmpsAt(band.fastest, volts), kAmpsLadder);
     }
     return "At " + SignificantText(volts) + " V: " + (text.empty() ? std::string("nothing drawn") : text);
 }

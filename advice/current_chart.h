@@ -83,6 +83,10 @@ CurrentChart WorstCaseChart(std::optional<double> standardOhms, ESeries series,
 // One band for each kind of string in the plan; none without strings.
 CurrentChart StringsChart(const StringsQuestion &question, const StringsPlan &plan);
 
+// "15.1-18.9 mA": one band's currents at a supply voltage on the chart;
+// empty where the band ends before that voltage.
+std::string BandCurrentsAt(const CurrentChart &chart, std::size_t band, double volts);
+
 // "At 12.3 V: 470 Ω (E12) 15.1-18.9 mA; 560 Ω (E12) 12.7-15.9 mA": each
 // band's currents at a supply voltage on the chart; a band that ends before
 // that voltage says nothing.

@@ -16,6 +16,7 @@
 #include <QPainterPath>
 
 #include "advice/spoken_text.h"
+#include "advice/unit_text.h"
 
 namespace {
 
@@ -134,10 +135,10 @@ QRectF CurrentChartView::PlotArea() const
         tickWidth = std::max(tickWidth, metrics.horizontalAdvance(Text(tick.text)));
     }
     const double line = metrics.height();
-    // Above: the legend, a line for each band and one for the range, then
-    // the readout; left: the upright title and the ticks; below: the ticks
-    // and the title.
-    const double top = line * (static_cast<double>(chart_.bands.size()) + 2) + kGap;
+    // Above: the legend, a line for each band (with its currents under the
+    // mouse) and one for the range; left: the upright title and the ticks;
+    // below: the ticks and the title.
+    const double top = line * (static_cast<double>(chart_.bands.size()) + 1) + kGap;
     const double left = line * 1.4 + tickWidth + kGap;
     const double bottom = line * 2 + kGap;
     return QRectF(rect()).adjusted(left, top, -kGap - metrics.averageCharWidth(), -bottom);
@@ -258,6 +259,9 @@ void CurrentChartView::Paint(QPainter &painter, std::optional<double> hoverVolts
         painter.setRenderHint(QPainter::Antialiasing, false);
     }
     painter.setBrush(Qt::NoBrush);
+    // Each line's label at its right end, above it; where that would cover
+    // another line's label, under it, or else left of the other.
+    QList<QRectF> labels;
     for (const ChartLine &limitLine : chart_.lines) {
         const double y = YFor(limitLine.amps, plot);
         const QPen pen = LinePen(limitLine, colours);
@@ -267,7 +271,19 @@ void CurrentChartView::Paint(QPainter &painter, std::optional<double> hoverVolts
         painter.setRenderHint(QPainter::Antialiasing, false);
         const QString label = Text(limitLine.label);
         const double width = metrics.horizontalAdvance(label) + kGap;
-        const QRectF box(plot.right() - width - kGap, y - line - 1, width, line);
+        const auto covers = [&labels](const QRectF &box) {
+            return std::any_of(labels.begin(), labels.end(),
+                               [&box](const QRectF &other) { return box.intersects(other); });
+        };
+        QRectF box(plot.right() - width - kGap, y - line - 1, width, line);
+        if (covers(box)) {
+            box.moveTop(y + 1);
+        }
+        while (covers(box) && box.left() > plot.left()) {
+            box.moveRight(box.left() - kGap);
+            box.moveTop(y - line - 1);
+        }
+        labels << box;
         painter.fillRect(box, colours.color(QPalette::Base));
         painter.setPen(pen.color());
         painter.drawText(box, Qt::AlignCenter, label);
@@ -281,8 +297,8 @@ void CurrentChartView::Paint(QPainter &painter, std::optional<double> hoverVolts
     painter.setPen(QPen(ink, 1));
     painter.drawRect(plot);
 
-    // The legend above: a swatch drawn as its band is, then its name; the
-    // readout under it.
+    // The legend above: a swatch drawn as its band is, then its name, and
+    // its currents at the voltage under the mouse.
     double y = kGap / 2.0;
     for (std::size_t i = 0; i < chart_.bands.size(); ++i) {
         const BandStyle style = StyleOf(i, colours);
@@ -293,22 +309,26 @@ void CurrentChartView::Paint(QPainter &painter, std::optional<double> hoverVolts
         painter.drawRect(QRectF(plot.left(), y + line * 0.2, line * 1.6, line * 0.6));
         painter.setPen(ink);
         const ChartBand &band = chart_.bands[i];
-        painter.drawText(QRectF(plot.left() + line * 2, y, plot.width() - line * 2, line),
-                         Qt::AlignLeft | Qt::AlignVCenter,
-                         Text(band.name) + (band.proposed ? tr(", proposed instead") : QString()));
+        QString entry = Text(band.name) + (band.proposed ? tr(", proposed instead") : QString());
+        if (hoverVolts) {
+            const std::string currents = ledcalc::BandCurrentsAt(chart_, i, *hoverVolts);
+            entry += QStringLiteral(": ") + (currents.empty() ? tr("not drawn here") : Text(currents));
+        }
+        const double room = plot.width() - line * 2;
+        painter.drawText(QRectF(plot.left() + line * 2, y, room, line), Qt::AlignLeft | Qt::AlignVCenter,
+                         metrics.elidedText(entry, Qt::ElideRight, static_cast<int>(room)));
         y += line;
     }
     painter.setBrush(stripe);
     painter.setPen(Qt::NoPen);
     painter.drawRect(QRectF(plot.left(), y + line * 0.1, line * 1.6, line * 0.8));
     painter.setPen(ink);
+    const QString range = hoverVolts ? tr("chosen supply range; the currents above are at %1 V")
+                                           .arg(Text(ledcalc::SignificantText(*hoverVolts)))
+                                     : tr("chosen supply range");
     painter.drawText(QRectF(plot.left() + line * 2, y, plot.width() - line * 2, line),
-                     Qt::AlignLeft | Qt::AlignVCenter, tr("chosen supply range"));
-    y += line;
-    painter.drawText(
-        QRectF(plot.left(), y, plot.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
-        metrics.elidedText(hoverVolts ? Text(ledcalc::CurrentsAt(chart_, *hoverVolts)) : QString(),
-                           Qt::ElideRight, static_cast<int>(plot.width())));
+                     Qt::AlignLeft | Qt::AlignVCenter,
+                     metrics.elidedText(range, Qt::ElideRight, static_cast<int>(plot.width() - line * 2)));
 }
 
 void CurrentChartView::mouseMoveEvent(QMouseEvent *event)
