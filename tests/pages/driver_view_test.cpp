@@ -63,7 +63,8 @@ void DriverViewTest::reachedByItsAccessKeyWithItsVerdict()
     auto *pages = Control<QTabWidget>(window, "tabAdvice");
     QCOMPARE(pages->currentWidget(), Control(window, "pgDriver"));
     // The other pages name it as its tab does: "Driver (Alt+V)".
-    QCOMPARE(QString(pages->tabText(pages->currentIndex())).remove(QLatin1Char('&')) + QStringLiteral(" (Alt+V)"),
+    QCOMPARE(QString(pages->tabText(pages->currentIndex())).remove(QLatin1Char('&')) +
+                 QStringLiteral(" (Alt+V)"),
              QString::fromLatin1(ledcalc::kDriverPageName));
     // The focus lands on the first box, which carries the verdict.
     QCOMPARE(QApplication::focusWidget(), Control(window, "txtSeriesLeds"));
@@ -90,13 +91,15 @@ void DriverViewTest::aLiIonCellWithAWhiteLedIsNotToldToUseAResistor()
     CalculateLiIonWhite(window, services);
     QVERIFY(Text(window, "lblVerdict").endsWith(QStringLiteral("see Driver (Alt+V)")));
     ShowDriver(window);
-    QCOMPARE(Text(window, "lblDriverVerdict"),
-             QStringLiteral("No linear kind holds it (the lowest supply (3 V) is under the LEDs' 3.4 V); a "
-                            "step-up-down switching driver (or a charge pump), set to 20 mA, does: 19.0-21.0 mA "
-                            "over 3-4.2 V, as the supply (3-4.2 V) crosses the LEDs' 2.8-3.4 V."));
+    QCOMPARE(
+        Text(window, "lblDriverVerdict"),
+        QStringLiteral("No linear kind holds it (the lowest supply (3 V) is under the LEDs' 3.4 V); a "
+                       "step-up-down switching driver (or a charge pump), set to 20 mA, does: 19.0-21.0 mA "
+                       "over 3-4.2 V, as the supply (3-4.2 V) crosses the LEDs' 2.8-3.4 V."));
     QCOMPARE(Text(window, "lblDriverResistorTitle"), QStringLiteral("Series resistor, 27 \u03A9 (E12)"));
     QCOMPARE(Text(window, "lblDriverResistorCurrent"), QStringLiteral("0.0-57.6 mA"));
-    QVERIFY(Text(window, "lblDriverResistorVerdict").startsWith(QStringLiteral("dark at the lowest supply (3 V)")));
+    QVERIFY(Text(window, "lblDriverResistorVerdict")
+                .startsWith(QStringLiteral("dark at the lowest supply (3 V)")));
     QCOMPARE(Text(window, "lblDriverSwitchingVerdict"), QStringLiteral("holds"));
     // The chart draws the resistor and the best three others.
     const auto *chart = window.findChild<CurrentChartView *>(QStringLiteral("picDriverChart"));
@@ -115,23 +118,27 @@ void DriverViewTest::aCarsRedLedsTakeAResistorAndALongerStringARegulator()
     Control<QComboBox>(window, "cboSupply")->setCurrentIndex(3); // 12 V car
     Control<QComboBox>(window, "cboLed")->setCurrentIndex(2);    // red
     ShowDriver(window);
-    QCOMPARE(Text(window, "lblDriverVerdict"),
-             QStringLiteral("A resistor holds it: 560 \u03A9 (E12) keeps 14.3-25.0 mA over 11-14.4 V, as a 1 W "
-                            "part."));
+    QCOMPARE(
+        Text(window, "lblDriverVerdict"),
+        QStringLiteral("A resistor holds it: 560 \u03A9 (E12) keeps 14.3-25.0 mA over 11-14.4 V, as a 1 W "
+                       "part."));
     // Three in a string, sized from the typed 2 V each.
     TypeInto(Control<QDoubleSpinBox>(window, "txtSeriesLeds"), QStringLiteral("3"));
-    QVERIFY2(Text(window, "lblDriverCircuit").contains(QStringLiteral("3 LEDs of 1.8-2.2 V in series (5.4-6.6 V)")),
+    QVERIFY2(Text(window, "lblDriverCircuit")
+                 .contains(QStringLiteral("3 LEDs of 1.8-2.2 V in series (5.4-6.6 V)")),
              qPrintable(Text(window, "lblDriverCircuit")));
     // 300 ohms asked, 330 in E12; over half again the wanted current at
     // 14.4 V, so 390, which still keeps 10 mA at 11 V.
     QCOMPARE(Text(window, "lblDriverResistorTitle"), QStringLiteral("Series resistor, 390 \u03A9 (E12)"));
-    QCOMPARE(Text(window, "lblDriverVerdict"),
-             QStringLiteral("A resistor holds it: 390 \u03A9 (E12) keeps 10.3-25.6 mA over 11-14.4 V, as a 1/2 W "
-                            "part."));
+    QCOMPARE(
+        Text(window, "lblDriverVerdict"),
+        QStringLiteral("A resistor holds it: 390 \u03A9 (E12) keeps 10.3-25.6 mA over 11-14.4 V, as a 1/2 W "
+                       "part."));
     // Four in a string leave too little at 11 V for any resistor.
     TypeInto(Control<QDoubleSpinBox>(window, "txtSeriesLeds"), QStringLiteral("4"));
-    QVERIFY2(Text(window, "lblDriverVerdict").startsWith(QStringLiteral("No resistor holds it (dim at 11 V)")),
-             qPrintable(Text(window, "lblDriverVerdict")));
+    QVERIFY2(
+        Text(window, "lblDriverVerdict").startsWith(QStringLiteral("No resistor holds it (dim at 11 V)")),
+        qPrintable(Text(window, "lblDriverVerdict")));
 }
 
 void DriverViewTest::theUsersOwnFiguresFollowTheKindPicked()
@@ -225,8 +232,9 @@ void DriverViewTest::copyAddsTheSectionOnceThePageWasSeen()
     ShowDriver(window);
     copy->click();
     const QString copied = QGuiApplication::clipboard()->text();
-    QVERIFY2(copied.contains(QLatin1String("\n\nDriver\nLEDs in series: 1\nOver 3-4.2 V: 1 LED of 2.8-3.4 V;")),
-             qPrintable(copied));
+    QVERIFY2(
+        copied.contains(QLatin1String("\n\nDriver\nLEDs in series: 1\nOver 3-4.2 V: 1 LED of 2.8-3.4 V;")),
+        qPrintable(copied));
     QVERIFY(copied.contains(QLatin1String("Verdict: No linear kind holds it")));
     QVERIFY(copied.contains(QStringLiteral("Series resistor, 27 \u03A9 (E12): dark at the lowest supply")));
 }

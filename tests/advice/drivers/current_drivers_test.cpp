@@ -185,8 +185,8 @@ TEST(DriverModels, TheUsersOwnFiguresReplaceOnlyTheirKind)
 // The amps of the point at exactly these volts; none where there is none.
 std::optional<double> PointAt(const std::vector<ChartPoint> &points, double volts)
 {
-    const auto point =
-        std::find_if(points.begin(), points.end(), [volts](const ChartPoint &p) { return p.volts == volts; });
+    const auto point = std::find_if(points.begin(), points.end(),
+                                    [volts](const ChartPoint &p) { return p.across == volts; });
     return point == points.end() ? std::nullopt : std::optional(point->amps);
 }
 
@@ -211,9 +211,9 @@ TEST(DriverReport, TheChartsBandsEndOnTheFigures)
                     return low == design.lowAmps && high == design.highAmps;
                 });
             EXPECT_TRUE(onFigures) << band.name;
-            EXPECT_TRUE(std::any_of(band.fastest.begin(), band.fastest.end(),
-                                    [](const ChartPoint &point) { return point.amps > 0; }))
-                << band.name;
+            EXPECT_TRUE(std::any_of(band.fastest.begin(), band.fastest.end(), [](const ChartPoint &point) {
+                return point.amps > 0;
+            })) << band.name;
         }
     }
 }
