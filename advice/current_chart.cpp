@@ -41,8 +41,8 @@ std::string TickText(double value, int decimals)
     return text == "-0" ? "0" : text;
 }
 
-// An axis over low-high (in the axis's quantity) written in units of
-// 1/scale, widened to whole round steps; empty where it cannot be.
+} // namespace
+
 std::optional<ChartAxis> RoundAxis(double low, double high, double scale, std::string title)
 {
     double from = low * scale;
@@ -72,27 +72,13 @@ std::optional<ChartAxis> RoundAxis(double low, double high, double scale, std::s
     return axis;
 }
 
+namespace {
+
 std::optional<ChartAxis> VoltsAxis(double lowVolts, double highVolts)
 {
     const double beyond = std::max(
         {kRangeShareBeyond * (highVolts - lowVolts), kTopShareBeyond * highVolts, kLeastVoltsBeyond});
     return RoundAxis(std::max(0.0, lowVolts - beyond), highVolts + beyond, 1, "Supply voltage (V)");
-}
-
-// The current axis from 0 up, in the unit that shows its top from 1 to
-// under 1000.
-std::optional<ChartAxis> AmpsAxis(double topAmps)
-{
-    double scale = 1e9;
-    std::string unit = "nA";
-    for (const auto &[unitScale, name] : {std::pair{1.0, "A"}, {1e3, "mA"}, {1e6, "\u00B5A"}}) {
-        if (topAmps * unitScale >= 1) {
-            scale = unitScale;
-            unit = name;
-            break;
-        }
-    }
-    return RoundAxis(0, topAmps > 0 ? topAmps * kHeadroom : 1 / scale, scale, "LED current (" + unit + ")");
 }
 
 // The current at a corner: what the supply leaves across the resistor, over it.
@@ -134,7 +120,7 @@ double AmpsAt(const std::vector<ChartPoint> &points, double volts)
         return 0;
     }
     const auto after = std::lower_bound(points.begin(), points.end(), volts,
-                                        [](const ChartPoint &point, double v) { return point.volts < v; });
+                                        [](const ChartPoint &point, double v) { return point.across < v; });
     if (after == points.begin()) {
         return points.front().amps;
     }
@@ -143,7 +129,7 @@ double AmpsAt(const std::vector<ChartPoint> &points, double volts)
     }
     const ChartPoint &left = *std::prev(after);
     const ChartPoint &right = *after;
-    const double share = (volts - left.volts) / (right.volts - left.volts);
+    const double share = (volts - left.across) / (right.across - left.across);
     return left.amps + share * (right.amps - left.amps);
 }
 
@@ -167,21 +153,6 @@ std::string BandInWords(const ChartBand &band, double lowVolts, double highVolts
            texts.high + " " + texts.unit + " at " + InputText(highVolts) + " V";
 }
 
-void AddLines(CurrentChart &chart, double wantedAmps, double limitAmps, double lowestShare)
-{
-    if (wantedAmps > 0) {
-        chart.lines.push_back({ChartLineKind::Wanted, wantedAmps, "wanted " + AmpsText(wantedAmps)});
-    }
-    if (limitAmps > 0) {
-        chart.lines.push_back({ChartLineKind::Limit, limitAmps, "limit " + AmpsText(limitAmps)});
-    }
-    if (wantedAmps > 0 && lowestShare > 0) {
-        const double lowest = lowestShare * wantedAmps;
-        chart.lines.push_back(
-            {ChartLineKind::LowestAcceptable, lowest, "lowest acceptable " + AmpsText(lowest)});
-    }
-}
-
 // The current axis and the words, once the bands and lines are in.
 CurrentChart Finish(CurrentChart chart)
 {
@@ -194,15 +165,14 @@ CurrentChart Finish(CurrentChart chart)
     for (const ChartLine &line : chart.lines) {
         top = std::max(top, line.amps);
     }
-    const std::optional<ChartAxis> amps = AmpsAxis(top);
+    const std::optional<AmpsScale> amps = CurrentAxis(top);
     if (!amps) {
         return {};
     }
-    chart.amps = *amps;
-    chart.description =
-        "LED current over a supply of " + VoltsRange(chart.rangeLowVolts, chart.rangeHighVolts) + ". ";
+    chart.amps = amps->axis;
+    chart.description = "LED current over a supply of " + VoltsRange(chart.rangeLow, chart.rangeHigh) + ". ";
     for (const ChartBand &band : chart.bands) {
-        chart.description += BandInWords(band, chart.rangeLowVolts, chart.rangeHighVolts) + ". ";
+        chart.description += BandInWords(band, chart.rangeLow, chart.rangeHigh) + ". ";
     }
     std::string lines;
     for (const ChartLine &line : chart.lines) {
@@ -222,20 +192,55 @@ std::string PartName(double ohms, ESeries series)
 
 } // namespace
 
+std::optional<AmpsScale> CurrentAxis(double topAmps)
+{
+    double scale = 1e9;
+    std::string unit = "nA";
+    for (const auto &[unitScale, name] : {std::pair{1.0, "A"}, {1e3, "mA"}, {1e6, "\u00B5A"}}) {
+        if (topAmps * unitScale >= 1) {
+            scale = unitScale;
+            unit = name;
+            break;
+        }
+    }
+    std::optional<ChartAxis> axis =
+        RoundAxis(0, topAmps > 0 ? topAmps * kHeadroom : 1 / scale, scale, "LED current (" + unit + ")");
+    if (!axis) {
+        return std::nullopt;
+    }
+    return AmpsScale{*std::move(axis), scale};
+}
+
+std::vector<ChartLine> CurrentLines(double wantedAmps, double limitAmps, double lowestShare)
+{
+    std::vector<ChartLine> lines;
+    if (wantedAmps > 0) {
+        lines.push_back({ChartLineKind::Wanted, wantedAmps, "wanted " + AmpsText(wantedAmps)});
+    }
+    if (limitAmps > 0) {
+        lines.push_back({ChartLineKind::Limit, limitAmps, "limit " + AmpsText(limitAmps)});
+    }
+    if (wantedAmps > 0 && lowestShare > 0) {
+        const double lowest = lowestShare * wantedAmps;
+        lines.push_back({ChartLineKind::LowestAcceptable, lowest, "lowest acceptable " + AmpsText(lowest)});
+    }
+    return lines;
+}
+
 std::optional<ChartAxis> SupplyAxis(const DesignSpread &spread)
 {
     return VoltsAxis(spread.supplyLowVolts, spread.supplyHighVolts);
 }
 
-CurrentChart ChartOf(const DesignSpread &spread, const ChartAxis &volts, std::vector<ChartBand> bands,
+CurrentChart ChartOf(const DesignSpread &spread, const ChartAxis &across, std::vector<ChartBand> bands,
                      double wantedAmps, double limitAmps, double lowestShare)
 {
     CurrentChart chart;
-    chart.volts = volts;
-    chart.rangeLowVolts = spread.supplyLowVolts;
-    chart.rangeHighVolts = spread.supplyHighVolts;
+    chart.across = across;
+    chart.rangeLow = spread.supplyLowVolts;
+    chart.rangeHigh = spread.supplyHighVolts;
     chart.bands = std::move(bands);
-    AddLines(chart, wantedAmps, limitAmps, lowestShare);
+    chart.lines = CurrentLines(wantedAmps, limitAmps, lowestShare);
     return Finish(std::move(chart));
 }
 
@@ -294,12 +299,32 @@ std::string BandCurrentsAt(const CurrentChart &chart, std::size_t band, double v
     }
     const ChartBand &drawn = chart.bands[band];
     // The mouse's voltage may pass an end by a rounding.
-    const double slack = 1e-9 * (chart.volts.to - chart.volts.from);
-    if (drawn.fastest.empty() || volts > drawn.fastest.back().volts + slack ||
-        volts < drawn.fastest.front().volts - slack) {
+    const double slack = 1e-9 * (chart.across.to - chart.across.from);
+    if (drawn.fastest.empty() || volts > drawn.fastest.back().across + slack ||
+        volts < drawn.fastest.front().across - slack) {
         return {};
     }
-    return UnitRangeText(AmpsAt(drawn.slowest, volts), AmpsAt(drawn.fastest, volts), kAmpsLadder);
+    const double slowest = AmpsAt(drawn.slowest, volts);
+    const double fastest = AmpsAt(drawn.fastest, volts);
+    return slowest == fastest ? AmpsText(slowest) : UnitRangeText(slowest, fastest, kAmpsLadder);
+}
+
+std::string SeriesAt(const ChartSeries &series, double across)
+{
+    const std::vector<ChartSeries::Value> &values = series.values;
+    if (values.empty() || across < values.front().across || across > values.back().across) {
+        return {};
+    }
+    const auto after =
+        std::lower_bound(values.begin(), values.end(), across,
+                         [](const ChartSeries::Value &value, double at) { return value.across < at; });
+    double value = after->value;
+    if (after != values.begin() && after->across != across) {
+        const ChartSeries::Value &left = *std::prev(after);
+        value =
+            left.value + (across - left.across) / (after->across - left.across) * (after->value - left.value);
+    }
+    return SignificantText(value) + " " + series.unit;
 }
 
 std::string CurrentsAt(const CurrentChart &chart, double volts)
@@ -314,7 +339,8 @@ std::string CurrentsAt(const CurrentChart &chart, double volts)
             text += (text.empty() ? "" : "; ") + chart.bands[band].name + " " + currents;
         }
     }
-    return "At " + SignificantText(volts) + " V: " + (text.empty() ? std::string("nothing drawn") : text);
+    return "At " + SignificantText(volts) + " " + chart.acrossUnit + ": " +
+           (text.empty() ? std::string("nothing drawn") : text);
 }
 
 } // namespace ledcalc

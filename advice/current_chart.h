@@ -4,7 +4,9 @@
 // resistance at the bottom, the LED voltage at its lowest), the chosen
 // supply range, the wanted current, the limit and the lowest acceptable
 // current as lines, both axes with round ticks, and the same facts in words.
-// The pages only paint it.
+// The same chart draws the current over hours as a battery runs down, each
+// band a line, with the cells' voltage on an axis of its own. The pages
+// only paint it.
 #pragma once
 
 #include <optional>
@@ -18,8 +20,9 @@
 namespace ledcalc {
 
 struct ChartPoint {
-    double volts = 0;
+    double across = 0; // on the axis across: a supply voltage, or hours
     double amps = 0;
+    bool operator==(const ChartPoint &) const = default;
 };
 
 // One part's currents at the same supply voltages for both corners. The
@@ -35,7 +38,7 @@ struct ChartBand {
 };
 
 struct ChartTick {
-    double value = 0; // in the axis's quantity: volts or amps
+    double value = 0; // in the axis's quantity: volts, hours or amps
     std::string text; // in the axis's unit: "12", "2.5"
 };
 
@@ -44,6 +47,19 @@ struct ChartAxis {
     double to = 0;
     std::vector<ChartTick> ticks; // from the first to the last, round steps apart
     std::string title;            // "Supply voltage (V)", "LED current (mA)"
+};
+
+// Values of another quantity over the axis across, drawn on an axis of
+// their own at the right: the cells' voltage over hours.
+struct ChartSeries {
+    struct Value {
+        double across = 0;
+        double value = 0;
+    };
+    std::string name; // "cell voltage"
+    std::string unit; // "V"
+    std::vector<Value> values;
+    ChartAxis axis;
 };
 
 enum class ChartLineKind { Wanted, Limit, LowestAcceptable };
@@ -55,14 +71,34 @@ struct ChartLine {
 };
 
 struct CurrentChart {
-    ChartAxis volts; // across
-    ChartAxis amps;  // up, from 0
-    double rangeLowVolts = 0;
-    double rangeHighVolts = 0;
+    ChartAxis across;             // the supply voltage, or hours
+    std::string acrossUnit = "V"; // as a reading names it: "At 12.3 V", "At 5.2 h"
+    ChartAxis amps;               // up, from 0
+    bool showsRange = true;       // the chosen range across, as a stripe
+    double rangeLow = 0;
+    double rangeHigh = 0;
     std::vector<ChartBand> bands; // none: nothing to draw
     std::vector<ChartLine> lines;
-    std::string description; // the chart in words, for a screen reader
+    std::optional<ChartSeries> right; // another quantity, on the right
+    std::string description;          // the chart in words, for a screen reader
 };
+
+// An axis over low-high (in its quantity) written in units of 1/scale,
+// widened to whole round steps of 1, 2 or 5 times a power of ten; none
+// where it cannot be drawn.
+std::optional<ChartAxis> RoundAxis(double low, double high, double scale, std::string title);
+
+// The current axis from 0 to a little above the top, in the unit that shows
+// the top from 1 to under 1000; the scale it is written in with it.
+struct AmpsScale {
+    ChartAxis axis;
+    double scale = 1; // amps x scale gives the unit shown
+};
+std::optional<AmpsScale> CurrentAxis(double topAmps);
+
+// The lines of the wanted current, the limit and the lowest acceptable one,
+// where each is above 0.
+std::vector<ChartLine> CurrentLines(double wantedAmps, double limitAmps, double lowestShare);
 
 // The supply axis of a chart over the spread's supply range, reaching a
 // little beyond it; none where it cannot be drawn.
@@ -72,7 +108,7 @@ std::optional<ChartAxis> SupplyAxis(const DesignSpread &spread);
 // the wanted current, the limit and the lowest acceptable current as lines,
 // the current axis they all fit, and the words; empty where it cannot be
 // drawn.
-CurrentChart ChartOf(const DesignSpread &spread, const ChartAxis &volts, std::vector<ChartBand> bands,
+CurrentChart ChartOf(const DesignSpread &spread, const ChartAxis &across, std::vector<ChartBand> bands,
                      double wantedAmps, double limitAmps, double lowestShare);
 
 // The part checked on the worst-case page and, where its verdict proposes
@@ -83,9 +119,14 @@ CurrentChart WorstCaseChart(std::optional<double> standardOhms, ESeries series,
 // One band for each kind of string in the plan; none without strings.
 CurrentChart StringsChart(const StringsQuestion &question, const StringsPlan &plan);
 
-// "15.1-18.9 mA": one band's currents at a supply voltage on the chart;
-// empty where the band ends before that voltage.
+// "15.1-18.9 mA": one band's currents at a point across the chart (a
+// supply voltage, or hours), "12.3 mA" where the band is a line; empty
+// where the band ends before that point.
 std::string BandCurrentsAt(const CurrentChart &chart, std::size_t band, double volts);
+
+// "2.85 V": the other quantity at a point across the chart, between its
+// values; empty beyond them.
+std::string SeriesAt(const ChartSeries &series, double across);
 
 // "At 12.3 V: 470 Ω (E12) 15.1-18.9 mA; 560 Ω (E12) 12.7-15.9 mA": each
 // band's currents at a supply voltage on the chart; a band that ends before

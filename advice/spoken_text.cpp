@@ -10,7 +10,7 @@ namespace {
 
 // Each symbol is matched as a whole word after a number, the longest that
 // fits, so "mA" never reads as "m" and "A".
-constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kUnitWords{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kUnitWords{{
     {"\u03A9", "ohms"},
     {"k\u03A9", "kilohms"},
     {"M\u03A9", "megohms"},
@@ -21,9 +21,12 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kUnitWor
     {"nA", "nanoamperes"},
     {"W", "watts"},
     {"mW", "milliwatts"},
+    {"\u00B5W", "microwatts"},
     {"V", "volts"},
     {"%", "percent"},
     {"\u00B0C", "degrees Celsius"},
+    {"mAh", "milliampere-hours"},
+    {"h", "hours"},
 }};
 
 bool IsWordEnd(std::string_view text, std::size_t at)

@@ -31,7 +31,7 @@ const std::array<ChipSize, 7> kChipSizes{{
     {"2512", 1.0, 200},
 }};
 
-const std::array<SupplyPreset, 5> kSupplyPresets{{
+const std::array<SupplyPreset, 13> kSupplyPresets{{
     // The USB 2.0 standard, table 7-7: VBUS at a host or powered hub port.
     {"USB port", 4.75, 5.25},
     // A lithium-ion cell from its discharge cut-off to full charge.
@@ -43,6 +43,16 @@ const std::array<SupplyPreset, 5> kSupplyPresets{{
     {"Two AA cells", 2.0, 3.2},
     // Six alkaline cells in one case, likewise.
     {"9 V battery", 6.0, 9.6},
+    // A lithium coin cell from its end of discharge (2.0 V) to fresh (3.0 V).
+    {"One coin cell", 2.0, 3.0},
+    {"Two coin cells", 4.0, 6.0},
+    {"Three AA cells", 3.0, 4.8},
+    {"Four AA cells", 4.0, 6.4},
+    // NiMH cells from their end of discharge (1.0 V) to freshly charged (1.4 V).
+    {"Two NiMH cells", 2.0, 2.8},
+    {"Three NiMH cells", 3.0, 4.2},
+    {"Four NiMH cells", 4.0, 5.6},
+    {"Two Li-ion cells", 6.0, 8.4},
 }};
 
 WorstCase WorstCaseWith(double standardOhms, ESeries series, const DesignSpread &spread)

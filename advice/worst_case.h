@@ -105,7 +105,9 @@ struct SupplyPreset {
 };
 
 // "USB port" 4.75-5.25 V, "One Li-ion cell" 3.0-4.2 V, "12 V car"
-// 11.0-14.4 V, "Two AA cells" 2.0-3.2 V, "9 V battery" 6.0-9.6 V.
-extern const std::array<SupplyPreset, 5> kSupplyPresets;
+// 11.0-14.4 V, "Two AA cells" 2.0-3.2 V, "9 V battery" 6.0-9.6 V, then
+// more cells: coin cells, three and four AA cells, NiMH cells, two Li-ion
+// cells, from their end voltage to fresh.
+extern const std::array<SupplyPreset, 13> kSupplyPresets;
 
 } // namespace ledcalc

@@ -5,10 +5,13 @@
 // puts a second band, the safe part's, on the chart; on the Driver page
 // each round makes the string of white LEDs on the car two or three long,
 // which changes every kind's figures, the verdict and the chart's four
-// bands. It prints the median and the slowest tenth of the rounds in
+// bands; with --battery the worst-case page runs a red LED from one coin
+// cell, and each round moves the highest LED voltage, which runs the cell
+// down anew for the resistor and the driver proposed, and redraws both
+// charts. It prints the median and the slowest tenth of the rounds in
 // milliseconds. Runs on Qt's offscreen platform, which paints into memory
 // as a window's backing store does.
-// Usage: chart_repaint [--driver] WIDTH HEIGHT [ROUNDS]   (bench/chart runs it)
+// Usage: chart_repaint [--driver | --battery] WIDTH HEIGHT [ROUNDS]   (bench/chart runs it)
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -43,10 +46,12 @@ namespace {
 
 int main(int argc, char **argv)
 {
-    const bool driver = argc > 1 && std::string_view(argv[1]) == "--driver";
-    const int first = driver ? 2 : 1;
+    const std::string_view page = argc > 1 ? std::string_view(argv[1]) : std::string_view();
+    const bool driver = page == "--driver";
+    const bool battery = page == "--battery";
+    const int first = driver || battery ? 2 : 1;
     if (argc < first + 2) {
-        std::fprintf(stderr, "usage: chart_repaint [--driver] WIDTH HEIGHT [ROUNDS]\n");
+        std::fprintf(stderr, "usage: chart_repaint [--driver | --battery] WIDTH HEIGHT [ROUNDS]\n");
         return 2;
     }
     const QSize client(std::atoi(argv[first]), std::atoi(argv[first + 1]));
@@ -58,17 +63,27 @@ int main(int argc, char **argv)
     window.resize(client);
     window.show();
     (void)QTest::qWaitForWindowExposed(&window);
-    // 12 V, 3.2 V, 20 mA: a white LED on a car's supply, a 25 mA limit.
-    Calculate(window, services, {"12", "3.2", "0.02"});
-    Control<QTabWidget>(window, "tabAdvice")->setCurrentIndex(1);
-    Control<QComboBox>(window, "cboSupply")->setCurrentIndex(3);
-    Control<QComboBox>(window, "cboLed")->setCurrentIndex(8);
-    Control<QDoubleSpinBox>(window, "txtCurrentLimit")->setValue(25);
+    if (battery) {
+        // 3 V, 2 V, 5 mA: a red LED on one coin cell.
+        Calculate(window, services, {"3", "2", "0.005"});
+        Control<QTabWidget>(window, "tabAdvice")->setCurrentIndex(1);
+        Control<QComboBox>(window, "cboSupply")->setCurrentIndex(6);
+        Control<QComboBox>(window, "cboLed")->setCurrentIndex(2);
+    } else {
+        // 12 V, 3.2 V, 20 mA: a white LED on a car's supply, a 25 mA limit.
+        Calculate(window, services, {"12", "3.2", "0.02"});
+        Control<QTabWidget>(window, "tabAdvice")->setCurrentIndex(1);
+        Control<QComboBox>(window, "cboSupply")->setCurrentIndex(3);
+        Control<QComboBox>(window, "cboLed")->setCurrentIndex(8);
+        Control<QDoubleSpinBox>(window, "txtCurrentLimit")->setValue(25);
+    }
     if (driver) {
         Control<QTabWidget>(window, "tabAdvice")->setCurrentWidget(Control(window, "pgDriver"));
     }
     QApplication::processEvents();
-    QWidget *chart = Control(window, driver ? "picDriverChart" : "picCurrentChart");
+    QWidget *chart = Control(window, driver    ? "picDriverChart"
+                                     : battery ? "picBatteryChart"
+                                               : "picCurrentChart");
     if (!chart->isVisible()) {
         std::fprintf(stderr, "chart_repaint: the chart is not shown\n");
         return 1;
@@ -79,8 +94,12 @@ int main(int argc, char **argv)
     scroll->ensureWidgetVisible(chart);
     QApplication::processEvents();
 
-    auto *changed = Control<QDoubleSpinBox>(window, driver ? "txtSeriesLeds" : "txtSupplyHigh");
-    const std::array<double, 2> values = driver ? std::array{2.0, 3.0} : std::array{14.8, 14.4};
+    auto *changed = Control<QDoubleSpinBox>(window, driver    ? "txtSeriesLeds"
+                                                    : battery ? "txtLedHigh"
+                                                              : "txtSupplyHigh");
+    const std::array<double, 2> values = driver    ? std::array{2.0, 3.0}
+                                         : battery ? std::array{2.3, 2.2}
+                                                   : std::array{14.8, 14.4};
     PaintCounter counter;
     chart->installEventFilter(&counter);
     std::vector<double> times;
@@ -97,8 +116,10 @@ int main(int argc, char **argv)
     }
     std::ranges::sort(times);
     std::printf("%s, %d x %d at %.0f %%: median %.2f ms, slowest tenth from %.2f ms (%d rounds)\n",
-                driver ? "Driver" : "worst case", client.width(), client.height(),
-                window.devicePixelRatioF() * 100, times[times.size() / 2], times[times.size() * 9 / 10],
-                rounds);
+                driver    ? "Driver"
+                : battery ? "battery"
+                          : "worst case",
+                client.width(), client.height(), window.devicePixelRatioF() * 100, times[times.size() / 2],
+                times[times.size() * 9 / 10], rounds);
     return 0;
 }

@@ -1,8 +1,10 @@
-// Fuzzes the drivers' models and their report with arbitrary doubles (nan,
-// inf, negative, huge, zero), LEDs in series and a user's own figures: no
-// crash, either every kind or none, finite currents with the lowest not
-// above the highest, a chosen kind that holds, a chart of finite points
-// and few ticks, and no "nan", "inf" or exponent in any text.
+// Fuzzes the drivers' models and their report, and the battery's run-down
+// and its report, with arbitrary doubles (nan, inf, negative, huge, zero),
+// LEDs in series, a user's own figures, cells and a capacity: no crash,
+// either every kind or none, finite currents with the lowest not above the
+// highest, a chosen kind that holds, a run-down of finite, rising hours,
+// charts of finite points and few ticks, and no "nan", "inf" or exponent in
+// any text.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +12,8 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include "advice/cells/battery_report.h"
+#include "advice/cells/runtime.h"
 #include "advice/drivers/current_drivers.h"
 #include "advice/drivers/driver_report.h"
 #include "fuzz_check.h"
@@ -41,6 +45,18 @@ void CheckDesigns(const DriverQuestion &question)
     if (const DriverDesign *chosen = ChosenDriver(designs)) {
         FUZZ_CHECK(chosen->Holds());
     }
+}
+
+void CheckRunDown(const Runtime &runtime)
+{
+    double hours = 0;
+    for (const RuntimePoint &point : runtime.points) {
+        FUZZ_CHECK(std::isfinite(point.hours) && point.hours >= hours);
+        FUZZ_CHECK(std::isfinite(point.ledAmps) && point.ledAmps >= 0 && std::isfinite(point.cellVolts));
+        hours = point.hours;
+    }
+    FUZZ_CHECK(std::isfinite(runtime.endHours) && runtime.brightHours <= runtime.endHours);
+    FUZZ_CHECK(std::isfinite(runtime.chargeMilliampHours) && runtime.chargeMilliampHours >= 0);
 }
 
 } // namespace
@@ -81,6 +97,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const DriverReport report = ReportDrivers(question);
     std::string text = DriversSummary(question, report);
     text += CheckedChart(report.chart, AnyDouble(input));
+
+    BatteryQuestion battery;
+    battery.worst = question.worst;
+    battery.series = question.series;
+    battery.checkedOhms = question.checkedOhms;
+    battery.cells = kCellPresets.at(input.ConsumeIntegralInRange<std::size_t>(0, kCellPresets.size() - 1));
+    battery.capacityMilliampHours = input.ConsumeBool() ? AnyDouble(input) : 0;
+    const BatteryReport life = ReportBattery(battery);
+    text += BatterySummary(life) + CheckedChart(life.chart, AnyDouble(input));
+    const DriverDesign regulator =
+        DesignDriver(question, input.ConsumeBool() ? DriverKind::Switching : DriverKind::TwoTerminal);
+    const WorstCaseQuestion::Typed typed = question.worst.typed.value_or(WorstCaseQuestion::Typed{});
+    CheckRunDown(RunDown({battery.cells.cell, battery.cells.count, battery.capacityMilliampHours,
+                          typed.ledVolts, spread.otherDropVolts, typed.amps, question.worst.lowestShare},
+                         LoadOf(regulator)));
     if (!Readable(text)) {
         std::fprintf(stderr, "unreadable text:\n%s\n", text.c_str());
         FUZZ_CHECK(Readable(text));

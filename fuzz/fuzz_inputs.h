@@ -56,8 +56,8 @@ inline bool Readable(const std::string &text)
 // Every number of a chart finite, its ticks few, its words readable.
 inline std::string CheckedChart(const CurrentChart &chart, double volts)
 {
-    FUZZ_CHECK(chart.volts.ticks.size() <= 64 && chart.amps.ticks.size() <= 64);
-    for (const ChartAxis *axis : {&chart.volts, &chart.amps}) {
+    FUZZ_CHECK(chart.across.ticks.size() <= 64 && chart.amps.ticks.size() <= 64);
+    for (const ChartAxis *axis : {&chart.across, &chart.amps}) {
         FUZZ_CHECK(std::isfinite(axis->from) && std::isfinite(axis->to));
         for (const ChartTick &tick : axis->ticks) {
             FUZZ_CHECK(std::isfinite(tick.value));
@@ -67,16 +67,27 @@ inline std::string CheckedChart(const CurrentChart &chart, double volts)
         FUZZ_CHECK(band.slowest.size() == band.fastest.size());
         for (const auto *corner : {&band.slowest, &band.fastest}) {
             for (const ChartPoint &point : *corner) {
-                FUZZ_CHECK(std::isfinite(point.volts) && std::isfinite(point.amps) && point.amps >= 0);
+                FUZZ_CHECK(std::isfinite(point.across) && std::isfinite(point.amps) && point.amps >= 0);
             }
         }
     }
     std::string text = chart.description + CurrentsAt(chart, volts);
+    if (chart.right) {
+        FUZZ_CHECK(std::isfinite(chart.right->axis.from) && std::isfinite(chart.right->axis.to));
+        FUZZ_CHECK(chart.right->axis.ticks.size() <= 64);
+        for (const ChartSeries::Value &value : chart.right->values) {
+            FUZZ_CHECK(std::isfinite(value.across) && std::isfinite(value.value));
+        }
+        for (const ChartTick &tick : chart.right->axis.ticks) {
+            text += " " + tick.text;
+        }
+        text += SeriesAt(*chart.right, volts);
+    }
     for (const ChartLine &line : chart.lines) {
         FUZZ_CHECK(std::isfinite(line.amps));
         text += line.label;
     }
-    for (const ChartAxis *axis : {&chart.volts, &chart.amps}) {
+    for (const ChartAxis *axis : {&chart.across, &chart.amps}) {
         for (const ChartTick &tick : axis->ticks) {
             text += " " + tick.text;
         }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include <QApplication>
@@ -74,6 +75,33 @@ BandStyle StyleOf(std::size_t band, const QPalette &palette)
             Qt::DashDotLine};
 }
 
+// A band's edges: the level and upright ones drawn as they are, only the
+// slanting ones smoothed. A regulator's band runs level for most of its
+// length, and a smoothed dashed outline would cost most of a frame at 200 %.
+void StrokeEdges(QPainter &painter, const QPolygonF &points, const QPen &pen)
+{
+    QPainterPath straight;
+    QPainterPath slanting;
+    for (qsizetype p = 1; p < points.size(); ++p) {
+        const QPointF from = points.at(p - 1);
+        const QPointF to = points.at(p);
+        const bool level = std::abs(from.y() - to.y()) < 0.5 || std::abs(from.x() - to.x()) < 0.5;
+        QPainterPath &edge = level ? straight : slanting;
+        edge.moveTo(from);
+        edge.lineTo(to);
+    }
+    painter.strokePath(straight, pen);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.strokePath(slanting, pen);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+// The other quantity's line: teal, solid and thin, unlike every band.
+QPen SeriesPen(const QPalette &palette)
+{
+    return {IsDark(palette) ? QColor(0x5F, 0xD7, 0xD7) : QColor(0x00, 0x73, 0x73), 1.5, Qt::SolidLine};
+}
+
 QPen LinePen(const ChartLine &line, const QPalette &palette)
 {
     const QColor ink = palette.color(QPalette::WindowText);
@@ -101,8 +129,7 @@ CurrentChartView::CurrentChartView(QWidget *parent) : QWidget(parent)
     // screen reader is active, which reads its description.
     setFocusPolicy(Qt::ClickFocus);
     setAccessibleName(tr("Chart of the LED current over the supply"));
-    setToolTip(
-        tr("Point at the chart for the currents at a supply voltage; right-click or Ctrl+C copies it"));
+    setToolTip(tr("Point at the chart for the currents there; right-click or Ctrl+C copies it"));
     hide();
 }
 
@@ -118,8 +145,7 @@ void CurrentChartView::SetChart(ledcalc::CurrentChart chart)
 QSize CurrentChartView::sizeHint() const
 {
     const QFontMetrics metrics = fontMetrics();
-    return {metrics.averageCharWidth() * kHintChars,
-            metrics.height() * (kLines + static_cast<int>(chart_.bands.size()))};
+    return {metrics.averageCharWidth() * kHintChars, metrics.height() * (kLines - 1 + LegendLines())};
 }
 
 QSize CurrentChartView::minimumSizeHint() const
@@ -136,24 +162,52 @@ QRectF CurrentChartView::PlotArea() const
     }
     const double line = metrics.height();
     // Above: the legend, a line for each band (with its currents under the
-    // mouse) and one for the range; left: the upright title and the ticks;
-    // below: the ticks and the title.
-    const double top = line * (static_cast<double>(chart_.bands.size()) + 1) + kGap;
+    // mouse), one for the other quantity where there is one, and one for
+    // the range; left: the upright title and the ticks; below: the ticks
+    // and the title; right: the other quantity's ticks and title.
+    const double top = line * (static_cast<double>(LegendLines())) + kGap;
     const double left = line * 1.4 + tickWidth + kGap;
     const double bottom = line * 2 + kGap;
-    return QRectF(rect()).adjusted(left, top, -kGap - metrics.averageCharWidth(), -bottom);
+    double right = kGap + metrics.averageCharWidth();
+    if (chart_.right) {
+        int rightTicks = 0;
+        for (const ledcalc::ChartTick &tick : chart_.right->axis.ticks) {
+            rightTicks = std::max(rightTicks, metrics.horizontalAdvance(Text(tick.text)));
+        }
+        right = line * 1.4 + rightTicks + kGap;
+    }
+    return QRectF(rect()).adjusted(left, top, -right, -bottom);
+}
+
+int CurrentChartView::LegendLines() const
+{
+    return static_cast<int>(chart_.bands.size()) + (chart_.right ? 1 : 0) + 1;
 }
 
 double CurrentChartView::XFor(double volts, const QRectF &plot) const
 {
-    const double span = chart_.volts.to - chart_.volts.from;
-    return plot.left() + (volts - chart_.volts.from) / span * plot.width();
+    const double span = chart_.across.to - chart_.across.from;
+    return plot.left() + (volts - chart_.across.from) / span * plot.width();
+}
+
+QPolygonF CurrentChartView::Polyline(const std::vector<ledcalc::ChartPoint> &points, const QRectF &plot) const
+{
+    QPolygonF line;
+    for (const ledcalc::ChartPoint &point : points) {
+        line << QPointF(XFor(point.across, plot), YFor(point.amps, plot));
+    }
+    return line;
 }
 
 double CurrentChartView::YFor(double amps, const QRectF &plot) const
 {
-    const double span = chart_.amps.to - chart_.amps.from;
-    return plot.bottom() - (amps - chart_.amps.from) / span * plot.height();
+    return YOn(chart_.amps, amps, plot);
+}
+
+double CurrentChartView::YOn(const ledcalc::ChartAxis &axis, double value, const QRectF &plot)
+{
+    const double span = axis.to - axis.from;
+    return plot.bottom() - (value - axis.from) / span * plot.height();
 }
 
 QString CurrentChartView::Readout() const
@@ -187,7 +241,7 @@ void CurrentChartView::Paint(QPainter &painter, std::optional<double> hoverVolts
     // The grid and the ticks.
     QColor grid = ink;
     grid.setAlpha(40);
-    for (const ledcalc::ChartTick &tick : chart_.volts.ticks) {
+    for (const ledcalc::ChartTick &tick : chart_.across.ticks) {
         const double x = XFor(tick.value, plot);
         painter.setPen(QPen(grid, 1));
         painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
@@ -204,59 +258,61 @@ void CurrentChartView::Paint(QPainter &painter, std::optional<double> hoverVolts
                          Qt::AlignRight | Qt::AlignVCenter, Text(tick.text));
     }
     painter.drawText(QRectF(plot.left(), plot.bottom() + line, plot.width(), line), Qt::AlignHCenter,
-                     Text(chart_.volts.title));
+                     Text(chart_.across.title));
     painter.save();
     painter.translate(0, plot.center().y());
     painter.rotate(-90);
     painter.drawText(QRectF(-plot.height() / 2, 0, plot.height(), line), Qt::AlignHCenter | Qt::AlignTop,
                      Text(chart_.amps.title));
     painter.restore();
+    if (chart_.right) {
+        // The other quantity's ticks at the right, its title upright beyond.
+        const ledcalc::ChartAxis &axis = chart_.right->axis;
+        for (const ledcalc::ChartTick &tick : axis.ticks) {
+            const double y = YOn(axis, tick.value, plot);
+            painter.drawText(QRectF(plot.right() + kGap / 2.0, y - line / 2, width(), line),
+                             Qt::AlignLeft | Qt::AlignVCenter, Text(tick.text));
+        }
+        painter.save();
+        painter.translate(width(), plot.center().y());
+        painter.rotate(-90);
+        painter.drawText(QRectF(-plot.height() / 2, -line, plot.height(), line),
+                         Qt::AlignHCenter | Qt::AlignBottom, Text(axis.title));
+        painter.restore();
+    }
 
     painter.save();
     painter.setClipRect(plot.toAlignedRect());
     // The chosen supply range: a stripe, or a line where it is one voltage.
     QColor stripe = ink;
     stripe.setAlpha(30);
-    const double rangeLeft = XFor(chart_.rangeLowVolts, plot);
-    const double rangeRight = XFor(chart_.rangeHighVolts, plot);
-    painter.fillRect(QRectF(rangeLeft, plot.top(), std::max(rangeRight - rangeLeft, 2.0), plot.height()),
-                     stripe);
+    if (chart_.showsRange) {
+        const double rangeLeft = XFor(chart_.rangeLow, plot);
+        const double rangeRight = XFor(chart_.rangeHigh, plot);
+        painter.fillRect(QRectF(rangeLeft, plot.top(), std::max(rangeRight - rangeLeft, 2.0), plot.height()),
+                         stripe);
+    }
 
+    // The bands, the first on top; a band that is a line (one current over
+    // the hours) is drawn over the lines instead, which it may run along.
     for (std::size_t i = chart_.bands.size(); i-- > 0;) {
         const ChartBand &band = chart_.bands[i];
+        if (band.slowest == band.fastest) {
+            continue;
+        }
         const BandStyle style = StyleOf(i, colours);
         // Round the band: the fastest corner there, the slowest back.
-        QPolygonF corners;
-        for (const ledcalc::ChartPoint &point : band.fastest) {
-            corners << QPointF(XFor(point.volts, plot), YFor(point.amps, plot));
-        }
-        for (auto point = band.slowest.rbegin(); point != band.slowest.rend(); ++point) {
-            corners << QPointF(XFor(point->volts, plot), YFor(point->amps, plot));
-        }
+        QPolygonF corners = Polyline(band.fastest, plot);
+        const QPolygonF back = Polyline(band.slowest, plot);
+        std::copy(back.rbegin(), back.rend(), std::back_inserter(corners));
         QPainterPath outline;
         outline.addPolygon(corners);
         outline.closeSubpath();
         QColor fill = style.colour;
         fill.setAlpha(style.fillAlpha);
         painter.fillPath(outline, QBrush(fill, style.fill));
-        // A regulator's band runs level for most of its length: its level
-        // and upright edges are drawn as they are, only its slanting ones
-        // smoothed, which saves most of a dashed outline's cost at 200 %.
-        QPainterPath straight;
-        QPainterPath slanting;
-        for (qsizetype p = 0; p < corners.size(); ++p) {
-            const QPointF from = corners.at(p);
-            const QPointF to = corners.at((p + 1) % corners.size());
-            QPainterPath &edge =
-                qFuzzyCompare(from.y(), to.y()) || qFuzzyCompare(from.x(), to.x()) ? straight : slanting;
-            edge.moveTo(from);
-            edge.lineTo(to);
-        }
-        const QPen pen(style.colour, 2, style.outline);
-        painter.strokePath(straight, pen);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.strokePath(slanting, pen);
-        painter.setRenderHint(QPainter::Antialiasing, false);
+        corners << corners.front();
+        StrokeEdges(painter, corners, QPen(style.colour, 2, style.outline));
     }
     painter.setBrush(Qt::NoBrush);
     // Each line's label at its right end, above it; where that would cover
@@ -287,6 +343,23 @@ void CurrentChartView::Paint(QPainter &painter, std::optional<double> hoverVolts
         painter.fillRect(box, colours.color(QPalette::Base));
         painter.setPen(pen.color());
         painter.drawText(box, Qt::AlignCenter, label);
+    }
+    for (std::size_t i = chart_.bands.size(); i-- > 0;) {
+        const ChartBand &band = chart_.bands[i];
+        if (band.slowest == band.fastest) {
+            const BandStyle style = StyleOf(i, colours);
+            StrokeEdges(painter, Polyline(band.fastest, plot), QPen(style.colour, 2, style.outline));
+        }
+    }
+    if (chart_.right) {
+        QPolygonF values;
+        for (const auto &value : chart_.right->values) {
+            values << QPointF(XFor(value.across, plot), YOn(chart_.right->axis, value.value, plot));
+        }
+        painter.setPen(SeriesPen(colours));
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.drawPolyline(values);
+        painter.setRenderHint(QPainter::Antialiasing, false);
     }
     if (hoverVolts) {
         const double x = XFor(*hoverVolts, plot);
@@ -319,16 +392,36 @@ void CurrentChartView::Paint(QPainter &painter, std::optional<double> hoverVolts
                          metrics.elidedText(entry, Qt::ElideRight, static_cast<int>(room)));
         y += line;
     }
-    painter.setBrush(stripe);
-    painter.setPen(Qt::NoPen);
-    painter.drawRect(QRectF(plot.left(), y + line * 0.1, line * 1.6, line * 0.8));
-    painter.setPen(ink);
-    const QString range = hoverVolts ? tr("chosen supply range; the currents above are at %1 V")
-                                           .arg(Text(ledcalc::SignificantText(*hoverVolts)))
-                                     : tr("chosen supply range");
-    painter.drawText(QRectF(plot.left() + line * 2, y, plot.width() - line * 2, line),
-                     Qt::AlignLeft | Qt::AlignVCenter,
-                     metrics.elidedText(range, Qt::ElideRight, static_cast<int>(plot.width() - line * 2)));
+    const double room = plot.width() - line * 2;
+    const auto entryAt = [&](double top, const QString &entry) {
+        painter.setPen(ink);
+        painter.drawText(QRectF(plot.left() + line * 2, top, room, line), Qt::AlignLeft | Qt::AlignVCenter,
+                         metrics.elidedText(entry, Qt::ElideRight, static_cast<int>(room)));
+    };
+    if (chart_.right) {
+        painter.setPen(SeriesPen(colours));
+        painter.drawLine(QPointF(plot.left(), y + line / 2), QPointF(plot.left() + line * 1.6, y + line / 2));
+        QString entry = Text(chart_.right->name);
+        if (hoverVolts) {
+            entry += QStringLiteral(": ") + Text(ledcalc::SeriesAt(*chart_.right, *hoverVolts));
+        }
+        entryAt(y, entry);
+        y += line;
+    }
+    // The chosen range's swatch and name, and where the readings above are.
+    QString last;
+    if (chart_.showsRange) {
+        painter.setBrush(stripe);
+        painter.setPen(Qt::NoPen);
+        painter.drawRect(QRectF(plot.left(), y + line * 0.1, line * 1.6, line * 0.8));
+        last = tr("chosen supply range");
+    }
+    if (hoverVolts) {
+        const QString at =
+            tr("readings at %1 %2").arg(Text(ledcalc::SignificantText(*hoverVolts)), Text(chart_.acrossUnit));
+        last = last.isEmpty() ? at : last + QStringLiteral("; ") + at;
+    }
+    entryAt(y, last);
 }
 
 void CurrentChartView::mouseMoveEvent(QMouseEvent *event)
@@ -337,7 +430,8 @@ void CurrentChartView::mouseMoveEvent(QMouseEvent *event)
     const double x = event->position().x();
     std::optional<double> volts;
     if (!chart_.bands.empty() && x >= plot.left() && x <= plot.right() && plot.width() > 0) {
-        volts = chart_.volts.from + (x - plot.left()) / plot.width() * (chart_.volts.to - chart_.volts.from);
+        volts =
+            chart_.across.from + (x - plot.left()) / plot.width() * (chart_.across.to - chart_.across.from);
     }
     if (volts != hoverVolts_) {
         hoverVolts_ = volts;

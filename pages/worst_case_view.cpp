@@ -2,9 +2,11 @@
 // colour, and shows the report advice/ writes for the recommended part.
 #include "pages/worst_case_view.h"
 
+#include "advice/cells/cells.h"
 #include "advice/current_chart.h"
 #include "advice/led_forward_voltages.h"
 #include "advice/unit_text.h"
+#include "pages/battery_life_view.h"
 #include "pages/current_chart_view.h"
 #include "pages/readable_figure.h"
 #include "widgets/plain_number_box.h"
@@ -48,33 +50,35 @@ void WorstCaseView::ConnectEvents()
 
 QList<QWidget *> WorstCaseView::TabOrder() const
 {
-    return {lblWorstMismatch,
-            cboSupply,
-            txtSupplyLow,
-            txtSupplyHigh,
-            cboLed,
-            txtLedLow,
-            txtLedHigh,
-            txtOtherDrop,
-            txtCurrentLimit,
-            txtAmbient,
-            lblWorstProblem,
-            lblChecking,
-            lblWorstCurrent,
-            lblMayNotLight,
-            lblWorstResistorVolts,
-            lblWorstResistorWatts,
-            lblVerdict,
-            lblWorstRating,
-            lblChipSize,
-            picCurrentChart};
+    return QList<QWidget *>{lblWorstMismatch,
+                            cboSupply,
+                            txtSupplyLow,
+                            txtSupplyHigh,
+                            cboLed,
+                            txtLedLow,
+                            txtLedHigh,
+                            txtOtherDrop,
+                            txtCurrentLimit,
+                            txtAmbient,
+                            lblWorstProblem,
+                            lblChecking,
+                            lblWorstCurrent,
+                            lblMayNotLight,
+                            lblWorstResistorVolts,
+                            lblWorstResistorWatts,
+                            lblVerdict,
+                            lblWorstRating,
+                            lblChipSize,
+                            picCurrentChart} +
+           pnlBatteryLife->TabOrder();
 }
 
 QList<QWidget *> WorstCaseView::ScreenReaderStops() const
 {
-    return {lblWorstMismatch, lblWorstProblem,       lblChecking,           lblWorstCurrent,
-            lblMayNotLight,   lblWorstResistorVolts, lblWorstResistorWatts, lblVerdict,
-            lblWorstRating,   lblChipSize,           picCurrentChart};
+    return QList<QWidget *>{lblWorstMismatch, lblWorstProblem,       lblChecking,           lblWorstCurrent,
+                            lblMayNotLight,   lblWorstResistorVolts, lblWorstResistorWatts, lblVerdict,
+                            lblWorstRating,   lblChipSize,           picCurrentChart} +
+           pnlBatteryLife->ScreenReaderStops();
 }
 
 void WorstCaseView::ShowDesign(const std::optional<Typed> &typed, std::optional<double> recommendedOhms,
@@ -192,7 +196,10 @@ std::string WorstCaseView::SummarySection() const
         return {};
     }
     const ledcalc::WorstCaseQuestion question = Question();
-    return ledcalc::WorstCaseSummary(question, ledcalc::ReportWorstCase(recommendedOhms_, series_, question));
+    const std::string battery = pnlBatteryLife->SummarySection();
+    return ledcalc::WorstCaseSummary(question,
+                                     ledcalc::ReportWorstCase(recommendedOhms_, series_, question)) +
+           (battery.empty() ? std::string() : "\n" + battery);
 }
 
 void WorstCaseView::Refresh()
@@ -225,5 +232,28 @@ void WorstCaseView::Refresh()
     ShowFigureOrNone(*lblWorstRating, report.rating);
     ShowFigureOrNone(*lblChipSize, report.chip);
     picCurrentChart->SetChart(ledcalc::WorstCaseChart(recommendedOhms_, series_, question));
+    ShowBatteryLife(question, report);
     emit questionChanged();
+}
+
+// The battery section while the supply chosen is cells and the page has
+// figures for the part.
+void WorstCaseView::ShowBatteryLife(const ledcalc::WorstCaseQuestion &question,
+                                    const ledcalc::WorstCaseReport &report)
+{
+    const int choice = cboSupply->currentIndex();
+    std::optional<ledcalc::CellPreset> cells;
+    if (choice > kAsTyped && choice <= static_cast<int>(kSupplyPresets.size())) {
+        cells = ledcalc::CellsOfPreset(kSupplyPresets.at(static_cast<std::size_t>(choice - 1)).name);
+    }
+    if (!cells || report.currentRange.empty()) {
+        pnlBatteryLife->ShowBattery(std::nullopt);
+        return;
+    }
+    ledcalc::BatteryQuestion battery;
+    battery.worst = question;
+    battery.series = series_;
+    battery.checkedOhms = recommendedOhms_;
+    battery.cells = *cells;
+    pnlBatteryLife->ShowBattery(battery);
 }

@@ -3,8 +3,9 @@
 // LED's current limit and the ambient temperature; and for the recommended
 // part the current over all corners, the resistor's highest voltage and
 // power, a verdict with the safe value, the derated rating and a chip size,
-// and a chart of the current over the supply. Where a typed voltage lies
-// outside its chosen range the page says so instead. The arithmetic and the
+// a chart of the current over the supply, and while the supply is cells how
+// long they run the LED. Where a typed voltage lies outside its chosen
+// range the page says so instead. The arithmetic and the
 // texts come from advice/; this page only shows them.
 #pragma once
 
@@ -17,6 +18,7 @@
 #include "advice/worst_case_text.h"
 #include "pages/advice_page.h"
 
+class BatteryLifeView;
 class CurrentChartView;
 class PlainNumberBox;
 class SpokenComboBox;
@@ -73,6 +75,7 @@ private:
     [[nodiscard]] ledcalc::WorstCaseQuestion AsTypedQuestion() const;
     void ShowAsTypedChoices();
     void Refresh();
+    void ShowBatteryLife(const ledcalc::WorstCaseQuestion &question, const ledcalc::WorstCaseReport &report);
 
     SpokenComboBox *cboSupply = nullptr;
     PlainNumberBox *txtSupplyLow = nullptr;
@@ -94,6 +97,7 @@ private:
     QLabel *lblWorstRating = nullptr;
     QLabel *lblChipSize = nullptr;
     CurrentChartView *picCurrentChart = nullptr;
+    BatteryLifeView *pnlBatteryLife = nullptr; // shown while the supply is cells
     QWidget *figures_ = nullptr; // everything below the inputs, hidden while a typed value is out of range
 
     // Ambient temperature where the user gives none.

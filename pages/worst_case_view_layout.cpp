@@ -1,10 +1,12 @@
 // The worst-case page's controls and how they sit: a line for a typed value
 // outside its range, the inputs in a form, then the figures, with a line
-// for a message and one for a warning, and the chart under them.
+// for a message and one for a warning, the chart under them, and the
+// battery section under that while the supply is cells.
 #include <QFormLayout>
 #include <QVBoxLayout>
 
 #include "advice/led_forward_voltages.h"
+#include "pages/battery_life_view.h"
 #include "pages/current_chart_view.h"
 #include "pages/readable_figure.h"
 #include "pages/worst_case_view.h"
@@ -80,6 +82,7 @@ void WorstCaseView::CreateControls()
     lblWorstRating = MakeFigureLabel(this, "lblWorstRating");
     lblChipSize = MakeFigureLabel(this, "lblChipSize");
     picCurrentChart = new CurrentChartView(this);
+    pnlBatteryLife = new BatteryLifeView(this);
 }
 
 void WorstCaseView::LayOutControls()
@@ -122,6 +125,8 @@ void WorstCaseView::LayOutControls()
     below->addLayout(figures);
     below->addSpacing(8);
     below->addWidget(picCurrentChart);
+    below->addSpacing(8);
+    below->addWidget(pnlBatteryLife);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lblWorstMismatch);

@@ -46,7 +46,7 @@ TEST(CurrentChart, BandEndsAreTheWorstCaseFiguresAndTicksCoverThem)
         const ChartBand &band = chart.bands.front();
         const auto at = [](const std::vector<ChartPoint> &points, double volts) {
             for (const ChartPoint &point : points) {
-                if (point.volts == volts) {
+                if (point.across == volts) {
                     return point.amps;
                 }
             }
@@ -54,15 +54,15 @@ TEST(CurrentChart, BandEndsAreTheWorstCaseFiguresAndTicksCoverThem)
         };
         EXPECT_EQ(at(band.slowest, 11.0), worst.lowAmps);
         EXPECT_EQ(at(band.fastest, 14.4), worst.highAmps);
-        EXPECT_EQ(band.slowest.front().volts, chart.volts.from);
-        EXPECT_EQ(band.slowest.back().volts, chart.volts.to);
-        EXPECT_EQ(chart.rangeLowVolts, 11.0);
-        EXPECT_EQ(chart.rangeHighVolts, 14.4);
-        ExpectRoundTicksOver(chart.volts, 11.0, 14.4);
+        EXPECT_EQ(band.slowest.front().across, chart.across.from);
+        EXPECT_EQ(band.slowest.back().across, chart.across.to);
+        EXPECT_EQ(chart.rangeLow, 11.0);
+        EXPECT_EQ(chart.rangeHigh, 14.4);
+        ExpectRoundTicksOver(chart.across, 11.0, 14.4);
         ExpectRoundTicksOver(chart.amps, 0, band.fastest.back().amps);
         EXPECT_EQ(chart.amps.from, 0);
         EXPECT_EQ(chart.amps.title, "LED current (mA)");
-        EXPECT_EQ(chart.volts.title, "Supply voltage (V)");
+        EXPECT_EQ(chart.across.title, "Supply voltage (V)");
     }
 }
 
@@ -93,7 +93,7 @@ TEST(CurrentChart, TheSafePartAndTheLinesWhereTheyApply)
     question = {{12, 12, 3.2, 3.2, 0}, 0, 25, kTyped};
     chart = WorstCaseChart(470, ESeries::E12, question);
     ASSERT_EQ(chart.bands.size(), 1U);
-    ExpectRoundTicksOver(chart.volts, 12, 12);
+    ExpectRoundTicksOver(chart.across, 12, 12);
     EXPECT_NE(chart.description.find("470 \u03A9 (E12): 17.0-20.8 mA at 12 V"), std::string::npos)
         << chart.description;
 }
@@ -113,7 +113,7 @@ TEST(CurrentChart, CurrentsUnderTheMouse)
     EXPECT_EQ(CurrentsAt(chart, 14.4),
               "At 14.4 V: 470 \u03A9 (E12) 21.3-27.4 mA; 680 \u03A9 (E12) 14.7-19.0 mA");
     // Between points the band is straight: halfway is the mean.
-    const double mid = (chart.volts.from + 11.0) / 2;
+    const double mid = (chart.across.from + 11.0) / 2;
     const std::string text = CurrentsAt(chart, mid);
     EXPECT_EQ(text.rfind("At ", 0), 0U) << text;
     EXPECT_TRUE(CurrentsAt({}, 12).empty());
@@ -139,12 +139,12 @@ TEST(CurrentChart, OneBandForEachKindOfString)
         EXPECT_EQ(band.name.find(std::to_string(string.leds) + " LED"), band.name.find(" of ") + 4)
             << band.name;
         for (const ChartPoint &point : band.slowest) {
-            if (point.volts == 11.0) {
+            if (point.across == 11.0) {
                 EXPECT_EQ(point.amps, string.worst.lowAmps) << band.name;
             }
         }
         for (const ChartPoint &point : band.fastest) {
-            if (point.volts == 14.4) {
+            if (point.across == 14.4) {
                 EXPECT_EQ(point.amps, string.worst.highAmps) << band.name;
             }
         }

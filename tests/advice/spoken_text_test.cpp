@@ -25,6 +25,9 @@ TEST(SpokenText, UnitSymbolsAfterNumbersBecomeWords)
         {"-", "none"},
         {"6 \u00D7 2 V leave nothing", "6 times 2 volts leave nothing"},
         {"red, red, brown, silver", "red, red, brown, silver"},
+        {"991 \u00B5W", "991 microwatts"},
+        {"205 mAh of 225 mAh, 38.2 h (1.6 days)",
+         "205 milliampere-hours of 225 milliampere-hours, 38.2 hours (1.6 days)"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(SpokenText(c.shown), c.spoken) << c.shown;

@@ -154,7 +154,7 @@ TEST(ChipFor, SmallestChipHoldingPowerAndVoltage)
 
 TEST(SupplyPresets, NamedRanges)
 {
-    ASSERT_EQ(kSupplyPresets.size(), 5U);
+    ASSERT_EQ(kSupplyPresets.size(), 13U);
     EXPECT_EQ(kSupplyPresets[0].name, "USB port");
     EXPECT_EQ(kSupplyPresets[0].lowVolts, 4.75);
     EXPECT_EQ(kSupplyPresets[0].highVolts, 5.25);

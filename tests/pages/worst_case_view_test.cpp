@@ -49,6 +49,7 @@ private slots:
     void copyAddsTheSectionOnlyWhenSomethingDiffers();
     void aTypedValueOutsideItsRangeIsNamedNotMixed();
     void theChartShowsCurrentsUnderTheMouseAndCopiesAsAPicture();
+    void aCellPresetShowsHowLongTheBatteryRunsTheLed();
 };
 
 void WorstCaseViewTest::reachedByItsAccessKeyAndCtrlTab()
@@ -381,6 +382,57 @@ void WorstCaseViewTest::theChartShowsCurrentsUnderTheMouseAndCopiesAsAPicture()
         }
     }
     QVERIFY(found);
+}
+
+// A red LED at 5 mA from one coin cell: the battery section under the
+// chart, its capacity typical until typed, its hours, the plain estimate,
+// its chart over the hours with the cell's voltage, and its copied section;
+// gone again with a supply that is no cell.
+void WorstCaseViewTest::aCellPresetShowsHowLongTheBatteryRunsTheLed()
+{
+    ScriptedQtServices services;
+    frmOhmette window(services);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    Calculate(window, services, {"3", "2", "0.005"});
+    ShowWorstCase(window);
+    QVERIFY(!Control(window, "pnlBatteryLife")->isVisible());
+    Control<QComboBox>(window, "cboSupply")->setCurrentIndex(6); // one coin cell
+    Control<QComboBox>(window, "cboLed")->setCurrentIndex(2);    // red
+    QVERIFY(Control(window, "pnlBatteryLife")->isVisible());
+    QVERIFY2(Text(window, "lblBatteryCells")
+                 .startsWith(QStringLiteral("One coin cell (CR2032): 225 mAh at a light load")),
+             qPrintable(Text(window, "lblBatteryCells")));
+    QCOMPARE(Text(window, "lblBatteryResistorTitle"), QStringLiteral("With 220 \u03A9 (E12)"));
+    QVERIFY2(Text(window, "lblBatteryResistorEnd").contains(QStringLiteral("), when the LED goes dark")),
+             qPrintable(Text(window, "lblBatteryResistorEnd")));
+    QCOMPARE(Text(window, "lblBatteryPlain"),
+             QStringLiteral("45 h: 225 mAh over the wanted 5 mA, the usual estimate"));
+    const auto *chart = window.findChild<CurrentChartView *>(QStringLiteral("picBatteryChart"));
+    QVERIFY(chart != nullptr && chart->isVisible());
+    QVERIFY(chart->Chart().right.has_value());
+    QCOMPARE(QString::fromStdString(chart->Chart().across.title), QStringLiteral("Time (h)"));
+    QVERIFY(chart->accessibleDescription().startsWith(QStringLiteral("LED current over ")));
+
+    // Alt+B to the capacity; a capacity of the user's own.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), Control(window, "txtBatteryCapacity"));
+    TypeInto(Control<QDoubleSpinBox>(window, "txtBatteryCapacity"), QStringLiteral("180"));
+    QVERIFY(Text(window, "lblBatteryCells").contains(QStringLiteral("180 mAh (yours)")));
+    QCOMPARE(Text(window, "lblBatteryPlain"),
+             QStringLiteral("36 h: 180 mAh over the wanted 5 mA, the usual estimate"));
+    Control<QPushButton>(window, "cmdCopyResults")->click();
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY2(copied.contains(QStringLiteral("\nBattery\nCells: One coin cell (CR2032): 180 mAh (yours)")),
+             qPrintable(copied));
+
+    // Another supply that is cells takes their typical capacity; one that is
+    // none hides the section.
+    Control<QComboBox>(window, "cboSupply")->setCurrentIndex(4); // two AA cells
+    Calculate(window, services, {"3", "2", "0.005"});
+    QCOMPARE(Control<QDoubleSpinBox>(window, "txtBatteryCapacity")->text(), QStringLiteral("2700"));
+    Control<QComboBox>(window, "cboSupply")->setCurrentIndex(1); // USB port
+    QVERIFY(!Control(window, "pnlBatteryLife")->isVisible());
 }
 
 QTEST_MAIN(WorstCaseViewTest)

@@ -1,0 +1,263 @@
+// Battery-life texts and chart, written with the same unit helpers and
+// chart content as the other pages.
+#include "advice/cells/battery_report.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "advice/cells/runtime.h"
+#include "advice/drivers/driver_report.h"
+#include "advice/parts_text.h"
+#include "advice/unit_text.h"
+
+namespace ledcalc {
+namespace {
+
+constexpr double kHoursPerDay = 24;
+
+// "38.2 h", and in days too where that is easier to grasp: "250 h (10.4 days)".
+std::string HoursText(double hours)
+{
+    std::string text = SignificantText(hours) + " h";
+    if (hours >= 2 * kHoursPerDay) {
+        text += " (" + SignificantText(hours / kHoursPerDay) + " days)";
+    }
+    return text;
+}
+
+// "step-up-down switching driver" from "Step-up-down switching driver".
+std::string Lowered(std::string name)
+{
+    if (!name.empty()) {
+        name.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(name.front())));
+    }
+    return name;
+}
+
+double Capacity(const BatteryQuestion &question)
+{
+    return question.capacityMilliampHours > 0 ? question.capacityMilliampHours
+                                              : TypicalCapacity(KindOf(question.cells.cell));
+}
+
+RuntimeQuestion RuntimeOf(const BatteryQuestion &question)
+{
+    const WorstCaseQuestion::Typed typed = question.worst.typed.value_or(WorstCaseQuestion::Typed{});
+    return {question.cells.cell,
+            question.cells.count,
+            Capacity(question),
+            typed.ledVolts,
+            question.worst.spread.otherDropVolts,
+            typed.amps,
+            question.worst.lowestShare};
+}
+
+// The driver the Driver page proposes for this LED, where it is not the
+// resistor.
+std::optional<DriverDesign> ProposedDriver(const BatteryQuestion &question)
+{
+    DriverQuestion drivers;
+    drivers.worst = question.worst;
+    drivers.series = question.series;
+    drivers.checkedOhms = question.checkedOhms;
+    const std::vector<DriverDesign> designs = DesignDrivers(drivers);
+    const DriverDesign *chosen = ChosenDriver(designs);
+    if (chosen == nullptr || chosen->kind == DriverKind::Resistor) {
+        return std::nullopt;
+    }
+    return *chosen;
+}
+
+std::string CellsText(const BatteryQuestion &question)
+{
+    const CellKind &kind = KindOf(question.cells.cell);
+    const std::string capacity = question.capacityMilliampHours > 0
+                                     ? SignificantText(question.capacityMilliampHours) + " mAh (yours)"
+                                     : SignificantText(TypicalCapacity(kind)) + " mAh";
+    const int count = question.cells.count;
+    const std::string fresh = VoltsText(count * kind.curve.front().volts);
+    const std::string end = VoltsText(count * kind.curve.back().volts);
+    return std::string(question.cells.presetName) + " (" + std::string(kind.name) + "): " + capacity +
+           (count > 1 ? " each" : "") + " at a light load, " + fresh + " fresh down to " + end + ", about " +
+           OhmsText(count * kind.resistance.front().ohms) + " inside rising to " +
+           OhmsText(count * kind.resistance.back().ohms) + " as " +
+           (count > 1 ? "they empty" : "it empties") + " (typical figures)";
+}
+
+LoadLife LifeOf(std::string title, const Runtime &runtime, const BatteryQuestion &question)
+{
+    const RuntimeQuestion run = RuntimeOf(question);
+    const CellKind &kind = KindOf(question.cells.cell);
+    const std::string lowest = AmpsText(run.lowestShare * run.wantedAmps);
+    LoadLife life;
+    life.title = std::move(title);
+    if (runtime.dimFromStart) {
+        life.bright = "never: " + AmpsText(runtime.points.front().ledAmps) +
+                      " at first, under the lowest acceptable " + lowest;
+    } else if (runtime.brightHours >= runtime.endHours && !runtime.endsDark) {
+        life.bright = "the whole " + HoursText(runtime.endHours) + ", above the lowest acceptable " + lowest;
+    } else {
+        life.bright = HoursText(runtime.brightHours) +
+                      ", until the current falls under the lowest acceptable " + lowest;
+    }
+    const bool many = question.cells.count > 1;
+    if (runtime.endsDark) {
+        life.end = HoursText(runtime.endHours) + ", when the LED goes dark (under " +
+                   AmpsText(kDarkShare * run.wantedAmps) + "); " + (many ? "the cells are" : "the cell is") +
+                   " not spent";
+    } else {
+        life.end = HoursText(runtime.endHours) +
+                   (many ? ", when the cells reach their" : ", when the cell reaches its") +
+                   " end voltage (" + VoltsText(question.cells.count * kind.curve.back().volts) + ")";
+    }
+    life.charge = SignificantText(runtime.chargeMilliampHours) + " mAh of " +
+                  SignificantText(run.capacityMilliampHours) + " mAh";
+    return life;
+}
+
+// A load's LED current over the hours, as a band that is a line.
+ChartBand LineOf(std::string name, const Runtime &runtime)
+{
+    ChartBand band;
+    band.name = std::move(name);
+    for (const RuntimePoint &point : runtime.points) {
+        band.slowest.push_back({point.hours, point.ledAmps});
+    }
+    band.fastest = band.slowest;
+    return band;
+}
+
+// "27 Ω (E12): 20.5 mA at first, 9.96 mA after 9.57 h, dark after 14.1 h".
+std::string LineInWords(const std::string &name, const Runtime &runtime, double lowestAmps)
+{
+    std::string text = name + ": " + AmpsText(runtime.points.front().ledAmps) + " at first";
+    if (!runtime.dimFromStart && runtime.brightHours < runtime.endHours) {
+        text += ", under " + AmpsText(lowestAmps) + " after " + HoursText(runtime.brightHours);
+    }
+    return text + (runtime.endsDark ? ", dark after " : ", spent after ") + HoursText(runtime.endHours);
+}
+
+CurrentChart ChartOf(const BatteryQuestion &question,
+                     const std::vector<std::pair<std::string, Runtime>> &runs)
+{
+    const RuntimeQuestion run = RuntimeOf(question);
+    double hours = 0;
+    double top = 0;
+    for (const auto &[name, runtime] : runs) {
+        hours = std::max(hours, runtime.endHours);
+        for (const RuntimePoint &point : runtime.points) {
+            top = std::max(top, point.ledAmps);
+        }
+    }
+    CurrentChart chart;
+    const std::optional<ChartAxis> across = RoundAxis(0, hours, 1, "Time (h)");
+    const std::vector<ChartLine> lines = CurrentLines(run.wantedAmps, 0, run.lowestShare);
+    for (const ChartLine &line : lines) {
+        top = std::max(top, line.amps);
+    }
+    const std::optional<AmpsScale> amps = CurrentAxis(top);
+    const Runtime &first = runs.front().second;
+    double highestVolts = 0;
+    for (const RuntimePoint &point : first.points) {
+        highestVolts = std::max(highestVolts, point.cellVolts);
+    }
+    const std::optional<ChartAxis> volts = RoundAxis(0, highestVolts, 1, "Cell voltage (V)");
+    if (!across || !amps || !volts) {
+        return chart;
+    }
+    chart.across = *across;
+    chart.acrossUnit = "h";
+    chart.amps = amps->axis;
+    chart.showsRange = false;
+    chart.lines = lines;
+    chart.description = "LED current over " + HoursText(hours) + " on " +
+                        Lowered(std::string(question.cells.presetName)) + ". ";
+    for (const auto &[name, runtime] : runs) {
+        chart.bands.push_back(LineOf(name, runtime));
+        chart.description += LineInWords(name, runtime, run.lowestShare * run.wantedAmps) + ". ";
+    }
+    ChartSeries cells;
+    cells.name = question.cells.count > 1 ? "cells' voltage" : "cell voltage";
+    cells.unit = "V";
+    cells.axis = *volts;
+    for (const RuntimePoint &point : first.points) {
+        cells.values.push_back({point.hours, point.cellVolts});
+    }
+    chart.description += "The " + cells.name + " falls from " + VoltsText(first.points.front().cellVolts) +
+                         " to " + VoltsText(first.points.back().cellVolts) + ".";
+    chart.right = std::move(cells);
+    return chart;
+}
+
+std::string ProblemWith(const BatteryQuestion &question)
+{
+    const WorstCaseQuestion::Typed typed = question.worst.typed.value_or(WorstCaseQuestion::Typed{});
+    if (!question.checkedOhms || !(typed.amps > 0)) {
+        return "No calculation yet: calculate a resistance first.";
+    }
+    const RuntimeLoad load{DriverKind::Resistor, Topology::None, *question.checkedOhms, 0, 0};
+    if (!CanRun(RuntimeOf(question), load)) {
+        return "Every input must be a number, and the capacity above 0.";
+    }
+    return {};
+}
+
+} // namespace
+
+BatteryReport ReportBattery(const BatteryQuestion &question)
+{
+    BatteryReport report;
+    report.problem = ProblemWith(question);
+    if (!report.problem.empty()) {
+        return report;
+    }
+    const RuntimeQuestion run = RuntimeOf(question);
+    const CellKind &kind = KindOf(question.cells.cell);
+    std::vector<std::pair<std::string, Runtime>> runs;
+    const std::string resistor = OhmsText(*question.checkedOhms) + " (" + SeriesName(question.series) + ")";
+    runs.emplace_back(resistor,
+                      RunDown(run, {DriverKind::Resistor, Topology::None, *question.checkedOhms, 0, 0}));
+    report.loads.push_back(LifeOf("With " + resistor, runs.back().second, question));
+    if (const std::optional<DriverDesign> driver = ProposedDriver(question)) {
+        const std::string name = DriverKindName(driver->kind, driver->topology);
+        const Runtime runtime = RunDown(run, LoadOf(*driver));
+        if (!runtime.points.empty()) {
+            runs.emplace_back(name, runtime);
+            report.loads.push_back(
+                LifeOf("With the " + Lowered(name) + ", proposed under Driver", runtime, question));
+        }
+    }
+    report.cells = CellsText(question);
+    report.plain = HoursText(PlainEstimateHours(run)) + ": " + SignificantText(run.capacityMilliampHours) +
+                   " mAh over the wanted " + AmpsText(run.wantedAmps) + ", the usual estimate";
+    const double asked = runs.front().second.firstCellAmps;
+    if (asked > kind.steadyAmps * (1 + kBinaryNoise)) {
+        report.overSteady = "Asked for " + AmpsText(asked) + " at first, more than the " +
+                            AmpsText(kind.steadyAmps) + " or so " + std::string(kind.name) +
+                            " cells give steadily: their voltage sags and they give less of their capacity, "
+                            "so these hours are rough.";
+    }
+    report.chart = ChartOf(question, runs);
+    return report;
+}
+
+std::string BatterySummary(const BatteryReport &report)
+{
+    std::string text = "Battery\n";
+    if (!report.problem.empty()) {
+        return text + report.problem + "\n";
+    }
+    text += "Cells: " + report.cells + "\n";
+    if (!report.overSteady.empty()) {
+        text += report.overSteady + "\n";
+    }
+    for (const LoadLife &life : report.loads) {
+        text += life.title + ": bright enough " + life.bright + "; ends " + life.end + "; charge used " +
+                life.charge + "\n";
+    }
+    text += "Plain estimate: " + report.plain + "\n";
+    return text;
+}
+
+} // namespace ledcalc
