@@ -74,7 +74,7 @@ std::string Deviation(double amps, double wantedAmps)
 
 std::string RangeWithinBounds(double lowAmps, double highAmps, const CurrentBounds &bounds, double wantedAmps)
 {
-    const std::string range = UnitRangeText(lowAmps, highAmps, kAmpsLadder);
+    std::string range = UnitRangeText(lowAmps, highAmps, kAmpsLadder);
     if (bounds.capIsLimit) {
         const std::string lowest = bounds.lowestAmps > 0
                                        ? " and above the lowest acceptable " + AmpsText(bounds.lowestAmps)

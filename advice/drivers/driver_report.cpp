@@ -45,7 +45,7 @@ std::string WithArticle(const std::string &name)
 
 std::string SetPart(const DriverDesign &design, ESeries series)
 {
-    const std::string part = OhmsText(design.setOhms) + " (" + SeriesName(series) + ")";
+    std::string part = OhmsText(design.setOhms) + " (" + SeriesName(series) + ")";
     switch (design.kind) {
     case DriverKind::Resistor:
         return part;

@@ -216,12 +216,12 @@ TEST(WorstCaseReport, WithoutALimitTheRangeIsSetAgainstTheWantedCurrent)
 TEST(WorstCaseReport, AVerdictForTheCircuitsPeopleBuild)
 {
     const struct {
-        const char *circuit;
+        const char *circuit = "";
         DesignSpread spread;
         WorstCaseQuestion::Typed typed;
-        double limitAmps;
-        double checkedOhms;
-        const char *verdict;
+        double limitAmps = 0;
+        double checkedOhms = 0;
+        const char *verdict = "";
     } cases[] = {
         {"one Li-ion cell with a white LED is dark when spent and far over when full",
          {3.0, 4.2, 2.8, 3.4, 0},

@@ -102,8 +102,8 @@ void DriverViewTest::aLiIonCellWithAWhiteLedIsNotToldToUseAResistor()
                 .startsWith(QStringLiteral("dark at the lowest supply (3 V)")));
     QCOMPARE(Text(window, "lblDriverSwitchingVerdict"), QStringLiteral("holds"));
     // The chart draws the resistor and the best three others.
-    const auto *chart = window.findChild<CurrentChartView *>(QStringLiteral("picDriverChart"));
-    QVERIFY(chart != nullptr && chart->isVisible());
+    const auto *chart = Control<CurrentChartView>(window, "picDriverChart");
+    QVERIFY(chart->isVisible());
     QCOMPARE(chart->Chart().bands.size(), std::size_t{4});
     QCOMPARE(QString::fromStdString(chart->Chart().bands.at(1).name), QStringLiteral("Step-up-down driver"));
 }

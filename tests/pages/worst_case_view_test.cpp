@@ -117,8 +117,8 @@ void WorstCaseViewTest::followsTheTypedValuesAsTyped()
     QCOMPARE(Text(window, "lblWorstCurrent"), QStringLiteral("12.0-14.6 mA"));
     QCOMPARE(Text(window, "lblVerdict"),
              QStringLiteral("12.0-14.6 mA, from 20 % to 2 % under the wanted 15 mA; 220 \u03A9 (E12) holds"));
-    const auto *chart = window.findChild<CurrentChartView *>(QStringLiteral("picCurrentChart"));
-    QVERIFY(chart != nullptr && chart->isVisible());
+    const auto *chart = Control<CurrentChartView>(window, "picCurrentChart");
+    QVERIFY(chart->isVisible());
     QCOMPARE(chart->Chart().bands.size(), std::size_t{1});
     QVERIFY(!Control(window, "lblWorstProblem")->isVisibleTo(&window));
 
@@ -355,8 +355,8 @@ void WorstCaseViewTest::theChartShowsCurrentsUnderTheMouseAndCopiesAsAPicture()
     CalculateExample(window, services);
     ShowWorstCase(window);
     Control<QComboBox>(window, "cboSupply")->setCurrentIndex(1); // USB port
-    auto *chart = window.findChild<CurrentChartView *>(QStringLiteral("picCurrentChart"));
-    QVERIFY(chart != nullptr && chart->isVisible());
+    auto *chart = Control<CurrentChartView>(window, "picCurrentChart");
+    QVERIFY(chart->isVisible());
     QVERIFY(chart->accessibleDescription().startsWith(
         QStringLiteral("LED current over a supply of 4.75 to 5.25")));
 
@@ -408,8 +408,8 @@ void WorstCaseViewTest::aCellPresetShowsHowLongTheBatteryRunsTheLed()
              qPrintable(Text(window, "lblBatteryResistorEnd")));
     QCOMPARE(Text(window, "lblBatteryPlain"),
              QStringLiteral("45 h: 225 mAh over the wanted 5 mA, the usual estimate"));
-    const auto *chart = window.findChild<CurrentChartView *>(QStringLiteral("picBatteryChart"));
-    QVERIFY(chart != nullptr && chart->isVisible());
+    const auto *chart = Control<CurrentChartView>(window, "picBatteryChart");
+    QVERIFY(chart->isVisible());
     QVERIFY(chart->Chart().right.has_value());
     QCOMPARE(QString::fromStdString(chart->Chart().across.title), QStringLiteral("Time (h)"));
     QVERIFY(chart->accessibleDescription().startsWith(QStringLiteral("LED current over ")));

@@ -66,11 +66,11 @@ TEST(DriverModels, AResistorAgainstATwoTerminalRegulatorFrom9To16V)
 TEST(DriverVerdict, ForTheCircuitsPeopleBuild)
 {
     const struct {
-        const char *circuit;
+        const char *circuit = "";
         DriverQuestion question;
         std::optional<DriverKind> chosen;
-        Topology topology;
-        const char *verdict;
+        Topology topology = Topology::None;
+        const char *verdict = "";
     } cases[] = {
         {"one Li-ion cell with a white LED needs a step-up-down driver",
          Circuit({3.0, 4.2, 2.8, 3.4, 0}, {3.7, 3.2, 0.02}, 1, 27), DriverKind::Switching,
