@@ -12,6 +12,11 @@ struct ForwardVoltageRange {
     double highVolts;
 };
 
+// How far LEDs of one type spread either side of their typical forward
+// voltage: datasheets give a minimum and a maximum some 0.2 to 0.3 V either
+// side of it. The worst case assumes this much unless a range is chosen.
+constexpr double kTypicalLedSpreadVolts = 0.2;
+
 constexpr std::array<ForwardVoltageRange, 9> kTypicalForwardVoltages{{
     {"Infrared", 1.2, 1.6},
     {"Red", 1.8, 2.2},

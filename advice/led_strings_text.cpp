@@ -150,7 +150,7 @@ StringKindReport KindReport(const StringsQuestion &question, const LedString &st
     kind.resistor = OhmsText(string.ohms);
     kind.bands = BandsText(ColourBands(string.ohms, question.series));
     kind.smdCode = SmdText(string.ohms, question.series);
-    kind.current = AmpsText(string.amps);
+    kind.current = UnitTextLike(string.amps, string.worst.highAmps, kAmpsLadder);
     kind.currentRange = UnitRangeText(string.worst.lowAmps, string.worst.highAmps, kAmpsLadder);
     kind.resistorVolts = "up to " + VoltsText(string.worst.highResistorVolts);
     kind.resistorWatts = "up to " + UnitText(string.worst.highResistorWatts, kWattsLadder);
@@ -204,6 +204,11 @@ StringsReport ReportStrings(const StringsQuestion &question)
                                      report.kinds.back().resistor;
     }
     report.arrangement = Arrangement(report.kinds);
+    const DesignSpread &spread = question.worst.spread;
+    if (spread.ledLowVolts == spread.ledHighVolts) {
+        report.arrangement +=
+            ", planned for LEDs all at exactly " + InputText(spread.ledLowVolts) + " V (no spread between LEDs)";
+    }
     report.verdict = PlanVerdict(question, plan);
     report.whyNotLonger = WhyNotLonger(question, plan);
     report.supplyCurrent =
@@ -238,7 +243,7 @@ std::string StringsSummary(const StringsQuestion &question, const StringsReport 
                 kind.chip + "\n";
     }
     if (!report.whyNotLonger.empty()) {
-        text += "Not longer: " + report.whyNotLonger + "\n";
+        text += "Why not longer strings: " + report.whyNotLonger + "\n";
     }
     text += "Supply current: " + report.supplyCurrent + "\n";
     text += "Power: " + report.supplyPower + " from the supply, " + report.ledPower + " in the LEDs, " +

@@ -4,23 +4,29 @@
 
 #include "advice/circuit_power.h"
 #include "advice/parts_text.h"
+#include "advice/unit_text.h"
 
 namespace ledcalc {
 namespace {
 
 const std::string kNone = "-";
 
-std::string PartText(const std::optional<StandardPart> &part)
+// "220 Ω  (13.2 mA, 0.0382 W)"; the current in the unit of the range shown
+// with it, where there is one.
+std::string PartText(const std::optional<StandardPart> &part, std::optional<double> rangeHighAmps = std::nullopt)
 {
     if (!part) {
         return kNone;
     }
-    return OhmsText(part->ohms) + "  (" + AmpsText(part->amps) + ", " + WattsText(part->watts) + ")";
+    const std::string amps =
+        rangeHighAmps ? UnitTextLike(part->amps, *rangeHighAmps, kAmpsLadder) : AmpsText(part->amps);
+    return OhmsText(part->ohms) + "  (" + amps + ", " + WattsText(part->watts) + ")";
 }
 
-void ReportPart(const PartAdvice &advice, ESeries series, PartsReport &report)
+void ReportPart(const PartAdvice &advice, ESeries series, const std::string &sourceVolts, PartsReport &report)
 {
-    std::string recommended = PartText(advice.atOrAbove);
+    std::string recommended = PartText(
+        advice.atOrAbove, advice.currentRange ? std::optional(advice.currentRange->highAmps) : std::nullopt);
     if (advice.aboveRange) {
         recommended = "none: " + OhmsText(advice.ohms) + " is above 10 M\u03A9, the top of the series";
     }
@@ -37,7 +43,8 @@ void ReportPart(const PartAdvice &advice, ESeries series, PartsReport &report)
     const double ohms = advice.atOrAbove->ohms;
     report.recommendedOhms = ohms;
     report.currentRange = Speakable(CurrentRangeText(*advice.currentRange, series));
-    report.rating = Speakable(advice.rating ? RatingText(*advice.rating) + " (2x margin)"
+    report.rating = Speakable(advice.rating ? RatingText(*advice.rating) + " (2x margin, at the typed " +
+                                                  sourceVolts + " V)"
                                             : "no single common resistor fits: it would dissipate " +
                                                   WattsText(advice.atOrAbove->watts));
     report.colours = ColourBands(ohms, series);
@@ -69,7 +76,7 @@ PartsReport ReportParts(const std::optional<PartsResults> &results, ESeries seri
     }
     const PartAdvice advice = AdviseParts(results->dropValue, results->currentValue, series);
     report.result = Speakable(ResultText(results->ohms, advice));
-    ReportPart(advice, series, report);
+    ReportPart(advice, series, results->sourceVolts, report);
     std::optional<CircuitPower> power;
     if (advice.atOrAbove) {
         power = PowerWith(*advice.atOrAbove, results->ledValue, results->sourceValue);

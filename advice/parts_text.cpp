@@ -60,9 +60,17 @@ std::string CurrentRangeText(const CurrentRange &range, ESeries series)
 std::string RatingText(double rating)
 {
     if (rating < 1) {
-        return "1/" + std::to_string(std::lround(1 / rating)) + " W";
+        // The fraction with the smallest denominator: 1/8, 3/4, 1/16.
+        constexpr int kMostDenominator = 100;
+        for (int denominator = 2; denominator <= kMostDenominator; ++denominator) {
+            const double numerator = std::round(rating * denominator);
+            if (numerator >= 1 && std::abs(rating * denominator - numerator) < 1e-9 * denominator) {
+                return std::to_string(static_cast<int>(numerator)) + "/" + std::to_string(denominator) + " W";
+            }
+        }
+        return SignificantText(rating) + " W";
     }
-    return std::to_string(std::lround(rating)) + " W";
+    return SignificantText(rating) + " W";
 }
 
 std::string BandsText(const std::vector<std::string> &bands)
@@ -87,7 +95,8 @@ std::string SmdText(double standardOhms, ESeries series)
 
 std::string ResultText(const std::string &ohmsText, const PartAdvice &advice)
 {
-    std::string text = ohmsText + " \u03A9 calculated";
+    // The computed value as computed (1.8 Ω), not the box's whole ohms (2).
+    std::string text = (advice.ohms > 0 ? OhmsText(advice.ohms) : ohmsText + " \u03A9") + " calculated";
     if (advice.atOrAbove) {
         text += "; use " + OhmsText(advice.atOrAbove->ohms);
     }
@@ -132,7 +141,8 @@ std::string ResultsSummary(const ResultsSummaryInput &input)
     }
     text += "Colours: " + BandsText(ColourBands(part.ohms, input.series)) + "\n";
     text += "SMD code: " + SmdText(part.ohms, input.series) + "\n";
-    text += advice.rating ? "Power rating: " + RatingText(*advice.rating) + " (2x margin)\n"
+    text += advice.rating ? "Power rating: " + RatingText(*advice.rating) + " (2x margin, at the typed " +
+                                input.sourceVolts + " V)\n"
                           : std::string("Power rating: no single common resistor fits\n");
     if (input.power) {
         text += "Power: resistor " + WattsText(input.power->resistorWatts) + ", LED " +

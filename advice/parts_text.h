@@ -35,7 +35,8 @@ std::string ToleranceText(ESeries series);
 // "14.6-14.9 mA (\u00B11 %)": both ends in the unit of the high end.
 std::string CurrentRangeText(const CurrentRange &range, ESeries series);
 
-// "1/8 W", "1/4 W", "1/2 W", "1 W" ... "10 W".
+// "1/16 W", "1/8 W", "3/4 W", "1 W" ... "10 W": below a watt as the
+// fraction with the smallest denominator.
 std::string RatingText(double rating);
 
 // "red, red, brown, silver".
@@ -44,9 +45,10 @@ std::string BandsText(const std::vector<std::string> &bands);
 // "221" in E12 and E24; "1960, EIA-96: 29A" in E48 and E96.
 std::string SmdText(double standardOhms, ESeries series);
 
-// The result in one line: "193 Ω calculated; use 220 Ω", from the
-// resistance box's text and the advice; "193 Ω calculated" alone where no
-// standard part fits.
+// The result in one line: "193 Ω calculated; use 220 Ω", "1.8 Ω
+// calculated; use 1.8 Ω": the computed resistance to three digits, or the
+// resistance box's text where there is none; "193 Ω calculated" alone where
+// no standard part fits.
 std::string ResultText(const std::string &ohmsText, const PartAdvice &advice);
 
 // A plain sentence for a drop with no or little headroom; empty otherwise.

@@ -128,6 +128,16 @@ std::string UnitText(double value, const UnitLadder &ladder)
     return UnitRangeText(value, value, ladder);
 }
 
+std::string UnitTextLike(double value, double like, const UnitLadder &ladder)
+{
+    if (!std::isfinite(value) || !std::isfinite(like)) {
+        return "-";
+    }
+    const int place = PlaceFor(std::abs(like), ladder);
+    return ShiftedText(value, -3 * (place - ladder.base)) + " " +
+           std::string(ladder.units[static_cast<std::size_t>(place)]);
+}
+
 std::string UnitRangeText(double low, double high, const UnitLadder &ladder)
 {
     const RangeTexts parts = UnitRangeParts(low, high, ladder);

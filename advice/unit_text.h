@@ -40,6 +40,10 @@ std::string UnitText(double value, const UnitLadder &ladder);
 // end, with as many decimals as the high end's three digits have.
 std::string UnitRangeText(double low, double high, const UnitLadder &ladder);
 
+// A value in the unit that suits another beside it, so that one line keeps
+// one unit: 909 µA beside 0.83-1.01 mA is "0.909 mA".
+std::string UnitTextLike(double value, double like, const UnitLadder &ladder);
+
 // The same range's two numbers and its unit, apart: {"17.0", "20.8", "mA"}.
 struct RangeTexts {
     std::string low;

@@ -5,7 +5,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <vector>
 
+#include "advice/led_forward_voltages.h"
 #include "advice/parts_text.h"
 #include "advice/unit_text.h"
 
@@ -136,6 +138,29 @@ std::string BoundsFaults(const BoundsCheck &check, double lowAmps, double highAm
 
 namespace {
 
+// " over 6-9.6 V", and where the Standard Parts page's rating, for the typed
+// values at room temperature, differs, which one to buy.
+std::string RatingToBuy(double standardOhms, const WorstCaseQuestion &question, const WorstCase &worst)
+{
+    const DesignSpread &spread = question.spread;
+    std::string text = spread.supplyLowVolts == spread.supplyHighVolts
+                           ? " at " + InputText(spread.supplyLowVolts) + " V"
+                           : " over " + InputText(spread.supplyLowVolts) + "-" + InputText(spread.supplyHighVolts) +
+                                 " V";
+    if (!question.typed) {
+        return text;
+    }
+    const double drop = question.typed->supplyVolts - question.typed->ledVolts;
+    const std::optional<double> typed = RatingWithMargin(drop > 0 ? drop * drop / standardOhms : 0);
+    const std::optional<double> here = RatingWithMargin(worst.highResistorWatts, question.ambientCelsius);
+    if (typed && here && *typed != *here) {
+        text += "; buy this rating, not the " + RatingText(*typed) +
+                " under Standard Parts, which answers the typed " + InputText(question.typed->supplyVolts) +
+                " V at room temperature alone";
+    }
+    return text;
+}
+
 std::string VerdictText(double standardOhms, ESeries series, const WorstCaseQuestion &question,
                         const WorstCase &worst)
 {
@@ -195,19 +220,39 @@ std::string ChipLine(const WorstCase &worst, double ambientCelsius)
 
 std::string MismatchText(double typedSupplyVolts, double typedLedVolts, const DesignSpread &spread)
 {
+    const bool supplyOutside = !Within(typedSupplyVolts, spread.supplyLowVolts, spread.supplyHighVolts);
+    const bool ledOutside = !Within(typedLedVolts, spread.ledLowVolts, spread.ledHighVolts);
     std::string text;
-    if (!Within(typedSupplyVolts, spread.supplyLowVolts, spread.supplyHighVolts)) {
-        text = "The typed source voltage, " + InputText(typedSupplyVolts) +
-               " V, lies outside the supply range " + InputText(spread.supplyLowVolts) + "-" +
-               InputText(spread.supplyHighVolts) + " V";
+    if (supplyOutside) {
+        text = "The typed source voltage, " + InputText(typedSupplyVolts) + " V, lies outside the supply range " +
+               InputText(spread.supplyLowVolts) + "-" + InputText(spread.supplyHighVolts) + " V";
     }
-    if (!Within(typedLedVolts, spread.ledLowVolts, spread.ledHighVolts)) {
+    if (ledOutside) {
         text += (text.empty() ? "The typed LED voltage, " : ", and the typed LED voltage, ") +
-                InputText(typedLedVolts) + " V, outside the LED range " + InputText(spread.ledLowVolts) +
+                InputText(typedLedVolts) + " V, lies outside the LED range " + InputText(spread.ledLowVolts) +
                 "-" + InputText(spread.ledHighVolts) + " V";
     }
     if (text.empty()) {
         return text;
+    }
+    // The colours whose typical range holds the typed LED voltage.
+    std::vector<std::string> colours;
+    for (const ForwardVoltageRange &colour : kTypicalForwardVoltages) {
+        if (Within(typedLedVolts, colour.lowVolts, colour.highVolts)) {
+            colours.emplace_back(colour.colour);
+        }
+    }
+    std::string named;
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        named += (i == 0 ? "" : i + 1 == colours.size() ? " or " : ", ") + colours[i];
+    }
+    if (ledOutside && !supplyOutside && !named.empty()) {
+        return text + ": choose a colour whose range holds it (" + named +
+               "), or \"As typed\", under Worst case.";
+    }
+    if (ledOutside && supplyOutside) {
+        return text + ": type them again within their ranges, or choose \"As typed\" under Worst case" +
+               (named.empty() ? std::string(".") : " (the LED voltage fits " + named + ").");
     }
     return text + ": type it again within the range, or choose \"As typed\" under Worst case.";
 }
@@ -234,6 +279,10 @@ WorstCaseReport ReportWorstCase(std::optional<double> standardOhms, ESeries seri
     }
     report.checking = "Checking " + OhmsText(*standardOhms) + " (" + SeriesName(series) + ", " +
                       ToleranceText(series) + "), the part recommended under Standard Parts";
+    if (question.spread.ledLowVolts == question.spread.ledHighVolts) {
+        report.checking += ", with every LED at exactly " + InputText(question.spread.ledLowVolts) +
+                           " V (no spread between LEDs)";
+    }
     const WorstCase worst = WorstCaseWith(*standardOhms, series, question.spread);
     report.currentRange = CurrentRangeOf(worst);
     if (worst.mayNotLight) {
@@ -243,7 +292,7 @@ WorstCaseReport ReportWorstCase(std::optional<double> standardOhms, ESeries seri
     report.resistorVolts = "up to " + VoltsText(worst.highResistorVolts);
     report.resistorWatts = "up to " + UnitText(worst.highResistorWatts, kWattsLadder);
     report.verdict = VerdictText(*standardOhms, series, question, worst);
-    report.rating = RatingLine(worst, question.ambientCelsius);
+    report.rating = RatingLine(worst, question.ambientCelsius) + RatingToBuy(*standardOhms, question, worst);
     report.chip = ChipLine(worst, question.ambientCelsius);
     return report;
 }

@@ -68,13 +68,13 @@ int main(int argc, char **argv)
         Calculate(window, services, {"3", "2", "0.005"});
         Control<QTabWidget>(window, "tabAdvice")->setCurrentIndex(1);
         Control<QComboBox>(window, "cboSupply")->setCurrentIndex(6);
-        Control<QComboBox>(window, "cboLed")->setCurrentIndex(2);
+        Control<QComboBox>(window, "cboLed")->setCurrentIndex(3); // red
     } else {
         // 12 V, 3.2 V, 20 mA: a white LED on a car's supply, a 25 mA limit.
         Calculate(window, services, {"12", "3.2", "0.02"});
         Control<QTabWidget>(window, "tabAdvice")->setCurrentIndex(1);
         Control<QComboBox>(window, "cboSupply")->setCurrentIndex(3);
-        Control<QComboBox>(window, "cboLed")->setCurrentIndex(8);
+        Control<QComboBox>(window, "cboLed")->setCurrentIndex(9); // white
         Control<QDoubleSpinBox>(window, "txtCurrentLimit")->setValue(25);
     }
     if (driver) {

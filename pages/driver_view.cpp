@@ -100,8 +100,7 @@ std::string DriverView::SummarySection() const
 
 QList<QWidget *> DriverView::TabOrder() const
 {
-    return QList<QWidget *>{lblDriverMismatch, txtSeriesLeds, cboOwnKind, txtOwnHeadroom, txtOwnAccuracy} +
-           ScreenReaderStops().mid(1);
+    return QList<QWidget *>{txtSeriesLeds, cboOwnKind, txtOwnHeadroom, txtOwnAccuracy} + ScreenReaderStops();
 }
 
 QList<QWidget *> DriverView::ScreenReaderStops() const

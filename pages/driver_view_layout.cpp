@@ -1,6 +1,6 @@
-// The Driver page's controls and how they sit: a line for a typed value
-// outside its range, the inputs (LEDs in series, and the figures of a part
-// of the user's own), where the circuit comes from and the circuit itself;
+// The Driver page's controls and how they sit: the inputs (LEDs in series,
+// and the figures of a part of the user's own), a line for a typed value
+// outside its range, where the circuit comes from and the circuit itself;
 // then the verdict, the chart, each kind in a form of its own, and what
 // every model assumes.
 #include <QFont>
@@ -144,9 +144,10 @@ void DriverView::LayOutControls()
     figures->addWidget(kinds);
     figures->addWidget(lblDriverAssumptions);
 
+    // A message stands under the inputs, so that they never move.
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(lblDriverMismatch);
     layout->addLayout(inputs);
+    layout->addWidget(lblDriverMismatch);
     layout->addWidget(lblDriverFrom);
     layout->addLayout(circuit);
     layout->addWidget(lblDriverProblem);

@@ -65,7 +65,7 @@ std::string LedStringsView::SummarySection() const
 
 QList<QWidget *> LedStringsView::TabOrder() const
 {
-    return QList<QWidget *>{lblStringsMismatch, txtLedCount, txtLowestShare} + ScreenReaderStops().mid(1);
+    return QList<QWidget *>{txtLedCount, txtLowestShare} + ScreenReaderStops();
 }
 
 QList<QWidget *> LedStringsView::ScreenReaderStops() const

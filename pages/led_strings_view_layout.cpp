@@ -141,7 +141,7 @@ void LedStringsView::LayOutControls()
     kindsAndChart_->addWidget(picStringsChart, 1);
     figures->addLayout(kindsAndChart_);
     QFormLayout *totals = MakeForm();
-    totals->addRow(tr("Not longer:"), lblWhyNotLonger);
+    totals->addRow(tr("Why not longer strings:"), lblWhyNotLonger);
     totals->addRow(tr("Supply current:"), lblSupplyCurrent);
     totals->addRow(tr("From the supply:"), lblSupplyPower);
     totals->addRow(tr("In the LEDs:"), lblLedsPower);
@@ -150,9 +150,10 @@ void LedStringsView::LayOutControls()
     figures->addLayout(totals);
     figures->addWidget(lblNoParallel);
 
+    // A message stands under the inputs, so that they never move.
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(lblStringsMismatch);
     layout->addLayout(inputs);
+    layout->addWidget(lblStringsMismatch);
     layout->addWidget(lblStringsFrom);
     layout->addWidget(lblStringsProblem);
     layout->addWidget(figures_);

@@ -2,6 +2,9 @@
 // colour, and shows the report advice/ writes for the recommended part.
 #include "pages/worst_case_view.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "advice/cells/cells.h"
 #include "advice/current_chart.h"
 #include "advice/led_forward_voltages.h"
@@ -18,9 +21,6 @@ using ledcalc::kTypicalForwardVoltages;
 
 namespace {
 
-// Where the choices of the two lists stand: "As typed" first, then the
-// presets or colours, "Custom" last.
-constexpr int kAsTyped = 0;
 
 } // namespace
 
@@ -50,8 +50,7 @@ void WorstCaseView::ConnectEvents()
 
 QList<QWidget *> WorstCaseView::TabOrder() const
 {
-    return QList<QWidget *>{lblWorstMismatch,
-                            cboSupply,
+    return QList<QWidget *>{cboSupply,
                             txtSupplyLow,
                             txtSupplyHigh,
                             cboLed,
@@ -60,6 +59,7 @@ QList<QWidget *> WorstCaseView::TabOrder() const
                             txtOtherDrop,
                             txtCurrentLimit,
                             txtAmbient,
+                            lblWorstMismatch,
                             lblWorstProblem,
                             lblChecking,
                             lblWorstCurrent,
@@ -93,18 +93,24 @@ void WorstCaseView::ShowDesign(const std::optional<Typed> &typed, std::optional<
     FillLed(cboLed->currentIndex());
 }
 
-// "As typed (12 V)": the choice says which value it stands for.
+// "As typed (12 V)", "Typical spread (2-2.4 V)": each choice says which
+// values it stands for.
 void WorstCaseView::ShowAsTypedChoices()
 {
-    const auto show = [](SpokenComboBox &choices, const std::optional<double> &volts) {
-        const std::string text = volts ? "As typed (" + ledcalc::InputText(*volts) + " V)"
-                                       : std::string("As typed (calculate first)");
-        choices.setItemText(kAsTyped, QString::fromStdString(text));
-        choices.setItemData(kAsTyped, QString::fromStdString(ledcalc::SpokenText(text)),
-                            Qt::AccessibleTextRole);
+    const auto show = [](SpokenComboBox &choices, int choice, const std::string &name,
+                         const std::optional<Range> &range) {
+        const std::string text = !range ? name + " (calculate first)"
+                                 : range->low == range->high
+                                     ? name + " (" + ledcalc::InputText(range->low) + " V)"
+                                     : ledcalc::RangeChoiceText(name, range->low, range->high);
+        choices.setItemText(choice, QString::fromStdString(text));
+        choices.setItemData(choice, QString::fromStdString(ledcalc::SpokenText(text)), Qt::AccessibleTextRole);
     };
-    show(*cboSupply, typed_ ? std::optional(typed_->sourceVolts) : std::nullopt);
-    show(*cboLed, typed_ ? std::optional(typed_->ledVolts) : std::nullopt);
+    const auto exactly = [](double volts) { return Range{volts, volts}; };
+    show(*cboSupply, kAsTyped, "As typed", typed_ ? std::optional(exactly(typed_->sourceVolts)) : std::nullopt);
+    show(*cboLed, kAsTyped, "As typed", typed_ ? std::optional(exactly(typed_->ledVolts)) : std::nullopt);
+    show(*cboLed, kTypicalSpread, "Typical spread",
+         typed_ ? std::optional(TypicalSpread(typed_->ledVolts)) : std::nullopt);
 }
 
 void WorstCaseView::SetLowestShare(double share)
@@ -132,11 +138,23 @@ void WorstCaseView::FillLed(int choice)
     std::optional<Range> range;
     if (choice == kAsTyped && typed_) {
         range = Range{typed_->ledVolts, typed_->ledVolts};
-    } else if (choice > kAsTyped && choice <= static_cast<int>(kTypicalForwardVoltages.size())) {
-        const auto &colour = kTypicalForwardVoltages.at(static_cast<std::size_t>(choice - 1));
+    } else if (choice == kTypicalSpread && typed_) {
+        range = TypicalSpread(typed_->ledVolts);
+    } else if (choice >= kFirstColour &&
+               choice < kFirstColour + static_cast<int>(kTypicalForwardVoltages.size())) {
+        const auto &colour = kTypicalForwardVoltages.at(static_cast<std::size_t>(choice - kFirstColour));
         range = Range{colour.lowVolts, colour.highVolts};
     }
     FillRange(*txtLedLow, *txtLedHigh, range);
+}
+
+// LEDs of one type round the typed voltage, none below 0, to the boxes'
+// decimals (2.1 V less 0.2 V is 1.9, not 1.9000000000000001).
+WorstCaseView::Range WorstCaseView::TypicalSpread(double ledVolts)
+{
+    const auto boxed = [](double volts) { return std::round(volts * 1e6) / 1e6; };
+    return {std::max(0.0, boxed(ledVolts - ledcalc::kTypicalLedSpreadVolts)),
+            boxed(ledVolts + ledcalc::kTypicalLedSpreadVolts)};
 }
 
 // A custom range, or "As typed" before anything was typed, keeps the boxes.
@@ -175,15 +193,16 @@ ledcalc::WorstCaseQuestion WorstCaseView::Question() const
             lowestShare_};
 }
 
-ledcalc::WorstCaseQuestion WorstCaseView::AsTypedQuestion() const
+ledcalc::WorstCaseQuestion WorstCaseView::DefaultQuestion() const
 {
     const Typed typed = typed_.value_or(Typed{});
     // Through the boxes' own rounding, so that an untouched page compares equal.
     const auto rounded = [](const PlainNumberBox *box, double value) {
         return box->valueFromText(box->textFromValue(value));
     };
+    const Range led = TypicalSpread(typed.ledVolts);
     return {{rounded(txtSupplyLow, typed.sourceVolts), rounded(txtSupplyHigh, typed.sourceVolts),
-             rounded(txtLedLow, typed.ledVolts), rounded(txtLedHigh, typed.ledVolts), 0},
+             rounded(txtLedLow, led.low), rounded(txtLedHigh, led.high), 0},
             0,
             kRoomCelsius,
             Question().typed,
@@ -192,7 +211,7 @@ ledcalc::WorstCaseQuestion WorstCaseView::AsTypedQuestion() const
 
 std::string WorstCaseView::SummarySection() const
 {
-    if (!typed_ || Question() == AsTypedQuestion()) {
+    if (!typed_ || Question() == DefaultQuestion()) {
         return {};
     }
     const ledcalc::WorstCaseQuestion question = Question();

@@ -47,7 +47,8 @@ public:
     // acceptable: the strings page's.
     void SetLowestShare(double share);
 
-    // The section Copy Results adds; empty while every input is as typed.
+    // The section Copy Results adds; empty while every input is as the page
+    // starts.
     [[nodiscard]] std::string SummarySection() const;
 
     // The inputs, and between them the figures, in their tab order.
@@ -72,7 +73,10 @@ private:
     };
     void FillRange(PlainNumberBox &low, PlainNumberBox &high, const std::optional<Range> &range);
     void MarkCustom(SpokenComboBox &choices);
-    [[nodiscard]] ledcalc::WorstCaseQuestion AsTypedQuestion() const;
+    // The page's own choices: the supply as typed, LEDs of one type round
+    // the typed voltage, no other drop, no limit, room temperature.
+    [[nodiscard]] ledcalc::WorstCaseQuestion DefaultQuestion() const;
+    [[nodiscard]] static Range TypicalSpread(double ledVolts);
     void ShowAsTypedChoices();
     void Refresh();
     void ShowBatteryLife(const ledcalc::WorstCaseQuestion &question, const ledcalc::WorstCaseReport &report);
@@ -102,6 +106,12 @@ private:
 
     // Ambient temperature where the user gives none.
     static constexpr double kRoomCelsius = 25;
+    // Where the choices of the two lists stand: "As typed" first, then on
+    // the LED list a typical spread round the typed voltage, which it starts
+    // with, then the presets or colours, "Custom" last.
+    static constexpr int kAsTyped = 0;
+    static constexpr int kTypicalSpread = 1;
+    static constexpr int kFirstColour = 2;
 
     std::optional<Typed> typed_;
     std::optional<double> recommendedOhms_;

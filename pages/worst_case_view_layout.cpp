@@ -1,6 +1,6 @@
-// The worst-case page's controls and how they sit: a line for a typed value
-// outside its range, the inputs in a form, then the figures, with a line
-// for a message and one for a warning, the chart under them, and the
+// The worst-case page's controls and how they sit: the inputs in a form,
+// then a line for a typed value outside its range or the figures, with a
+// line for a message and one for a warning, the chart under them, and the
 // battery section under that while the supply is cells.
 #include <QFormLayout>
 #include <QVBoxLayout>
@@ -49,10 +49,12 @@ void WorstCaseView::CreateControls()
     cboLed = new SpokenComboBox(this);
     cboLed->setObjectName(QStringLiteral("cboLed"));
     AddChoice(*cboLed, "As typed");
+    AddChoice(*cboLed, "Typical spread");
     for (const auto &colour : kTypicalForwardVoltages) {
         AddChoice(*cboLed, ledcalc::RangeChoiceText(colour.colour, colour.lowVolts, colour.highVolts));
     }
     AddChoice(*cboLed, "Custom");
+    cboLed->setCurrentIndex(kTypicalSpread);
     txtLedLow = new PlainNumberBox(this, "txtLedLow", 0, kHighestVolts, kVoltsDecimals);
     txtLedHigh = new PlainNumberBox(this, "txtLedHigh", 0, kHighestVolts, kVoltsDecimals);
 
@@ -128,10 +130,12 @@ void WorstCaseView::LayOutControls()
     below->addSpacing(8);
     below->addWidget(pnlBatteryLife);
 
+    // A message stands under the inputs, where the figures it replaces
+    // would be, so that the inputs never move under the pointer.
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(lblWorstMismatch);
     layout->addLayout(inputs);
     layout->addSpacing(8);
+    layout->addWidget(lblWorstMismatch);
     layout->addWidget(figures_);
     layout->addStretch();
 }

@@ -5,6 +5,7 @@
 // forward voltages, and the tab chain through them.
 #include <QAccessible>
 #include <QApplication>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
@@ -19,6 +20,7 @@
 #include "widgets/clickable_line_edit.h"
 #include "widgets/screen_reader_tab_stops.h"
 #include "widgets/spoken_note.h"
+#include "windows/client_scroll_area.h"
 #include "windows/compact_tabs.h"
 #include "windows/frm_ohmette.h"
 #include "windows/frm_ohmette_design.h"
@@ -162,6 +164,10 @@ void frmOhmette::CreateExtras()
         // resistance box, where a focus by keyboard neither opens a prompt
         // nor selects.
         QWidget *answer = partsPanel_->AnswerFocus();
+        // Back to the top, where the results are and, beside them, each
+        // page's first line (the part checked, or a message about the new
+        // values), wherever the window was scrolled before.
+        scrClient_->verticalScrollBar()->setValue(0);
         if (answer != nullptr) {
             tabAdvice_->setCurrentWidget(partsPanel_);
         }

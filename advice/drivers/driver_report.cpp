@@ -486,6 +486,9 @@ std::string CircuitText(const DriverQuestion &question)
     std::string text = "Over " + VoltsRange(spread.supplyLowVolts, spread.supplyHighVolts) + ": " +
                        std::to_string(question.leds) + (question.leds == 1 ? " LED of " : " LEDs of ") +
                        VoltsRange(spread.ledLowVolts, spread.ledHighVolts);
+    if (spread.ledLowVolts == spread.ledHighVolts) {
+        text += " (no spread between LEDs)";
+    }
     if (question.leds > 1) {
         text += " in series (" +
                 VoltsRange(question.leds * spread.ledLowVolts, question.leds * spread.ledHighVolts, true) +

@@ -122,6 +122,41 @@ TEST(PlanStrings, TheVerdictSaysHowFarOverWithoutALimit)
                               "20 mA: type the LED's maximum current as the limit under Worst case");
 }
 
+// Thirty red LEDs from 24 V at 20 mA: planned for LEDs all at the typed
+// 2 V, strings of eleven, which LEDs of one batch (1.8-2.2 V) would leave
+// anywhere from dark to twice the current; with their spread, strings of
+// nine that keep every LED between half and half again the wanted current.
+TEST(PlanStrings, ThirtyLedsOn24VWithAndWithoutTheirSpread)
+{
+    const struct {
+        const char *what = "";
+        double spreadVolts = 0;
+        const char *arrangement = "";
+        const char *verdict = "";
+    } cases[] = {
+        {"without a spread", 0,
+         "2 strings of 11 LEDs and 1 string of 8 LEDs, each with its own resistor (3 resistors), planned for "
+         "LEDs "
+         "all at exactly 2 V (no spread between LEDs)",
+         "15.5-22.2 mA, from 23 % under to 11 % over the wanted 20 mA; the plan holds"},
+        {"with the typical spread", 0.2,
+         "3 strings of 9 LEDs and 1 string of 3 LEDs, each with its own resistor (4 resistors)",
+         "11.6-26.3 mA, from 42 % under to 31 % over the wanted 20 mA; the plan holds"},
+    };
+    for (const auto &c : cases) {
+        StringsQuestion question;
+        question.ledCount = 30;
+        question.supplyVolts = 24;
+        question.ledVolts = 2;
+        question.amps = 0.020;
+        question.worst = {
+            {24, 24, 2 - c.spreadVolts, 2 + c.spreadVolts, 0}, 0, 25, WorstCaseQuestion::Typed{24, 2, 0.020}};
+        const StringsReport report = ReportStrings(question);
+        EXPECT_EQ(report.arrangement, c.arrangement) << c.what;
+        EXPECT_EQ(report.verdict, c.verdict) << c.what;
+    }
+}
+
 TEST(PlanStrings, EachRefusalOfOneLedLeavesNoPlan)
 {
     struct Case {
@@ -192,8 +227,10 @@ TEST(PlanStrings, ARefusedRemainderMakesTheStringsShorter)
     question.ledCount = 7;
     const StringsReport report = ReportStrings(question);
     ASSERT_EQ(report.kinds.size(), 2U);
-    EXPECT_EQ(report.arrangement, "1 string of 5 LEDs and 1 string of 2 LEDs, each with its own resistor "
-                                  "(2 resistors)");
+    // Every LED at exactly the typed 2 V: the plan says so.
+    EXPECT_EQ(report.arrangement,
+              "1 string of 5 LEDs and 1 string of 2 LEDs, each with its own resistor "
+              "(2 resistors), planned for LEDs all at exactly 2 V (no spread between LEDs)");
     EXPECT_EQ(report.kinds.back().resistor, "560 \u03A9");
 }
 

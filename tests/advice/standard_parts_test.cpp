@@ -2,6 +2,7 @@
 // rating with its margin, the colour bands, the power figures and the words
 // the panel shows.
 #include "advice/standard_parts.h"
+#include "advice/worst_case.h"
 
 #include <gtest/gtest.h>
 
@@ -235,9 +236,15 @@ TEST(PartsText, WritesValuesAsAHobbyistReadsThem)
     EXPECT_EQ(AmpsText(2.9 / 220), "13.2 mA");
     EXPECT_EQ(AmpsText(1.5), "1.5 A");
     EXPECT_EQ(WattsText(2.9 * 2.9 / 220), "0.0382 W");
-    EXPECT_EQ(RatingText(0.125), "1/8 W");
-    EXPECT_EQ(RatingText(0.5), "1/2 W");
-    EXPECT_EQ(RatingText(3), "3 W");
+    // Every rating in the tables, as text: a fraction below a watt.
+    const std::vector<std::string> ratings{"1/8 W", "1/4 W", "1/2 W", "1 W", "2 W", "3 W", "5 W", "10 W"};
+    for (std::size_t i = 0; i < kPowerRatings.size(); ++i) {
+        EXPECT_EQ(RatingText(kPowerRatings.at(i)), ratings.at(i));
+    }
+    const std::vector<std::string> chips{"1/16 W", "1/10 W", "1/8 W", "1/4 W", "1/2 W", "3/4 W", "1 W"};
+    for (std::size_t i = 0; i < kChipSizes.size(); ++i) {
+        EXPECT_EQ(RatingText(kChipSizes.at(i).ratedWatts), chips.at(i)) << kChipSizes.at(i).name;
+    }
     EXPECT_EQ(VoltageRangeText(2.0, 2.4), "2.0-2.4 V");
 }
 
@@ -258,7 +265,7 @@ TEST(PartsText, SummaryListsInputsResultsAndThePart)
                                      "Next below: 180 \u03A9, giving 16.1 mA\n"
                                      "Colours: red, red, brown, silver\n"
                                      "SMD code: 221\n"
-                                     "Power rating: 1/8 W (2x margin)\n");
+                                     "Power rating: 1/8 W (2x margin, at the typed 5 V)\n");
     input.series = ESeries::E96;
     input.advice = AdviseParts(2.9, 0.015, ESeries::E96);
     ASSERT_TRUE(input.advice.atOrAbove.has_value());
@@ -269,7 +276,7 @@ TEST(PartsText, SummaryListsInputsResultsAndThePart)
               "Next below: 191 \u03A9, giving 15.2 mA\n"
               "Colours: brown, white, blue, black, brown\n"
               "SMD code: 1960, EIA-96: 29A\n"
-              "Power rating: 1/8 W (2x margin)\n"
+              "Power rating: 1/8 W (2x margin, at the typed 5 V)\n"
               "Power: resistor 0.0429 W, LED 0.0311 W, total 0.074 W\n"
               "Efficiency: 42 %\n");
     input.advice = AdviseParts(-1, 0.01, ESeries::E12);

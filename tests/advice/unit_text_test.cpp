@@ -73,6 +73,14 @@ TEST(UnitText, RangesTakeTheUnitAndDecimalsOfTheirHighEnd)
     EXPECT_EQ(CurrentRangeText({0.0009, 0.0009995}, ESeries::E12), "900-999 \u00B5A (\u00B110 %)");
 }
 
+// One line keeps one unit: a current beside a range takes the range's.
+TEST(UnitText, AValueBesideARangeTakesItsUnit)
+{
+    EXPECT_EQ(UnitTextLike(0.000909, 0.00101, kAmpsLadder), "0.909 mA");
+    EXPECT_EQ(UnitTextLike(0.0132, 0.0146, kAmpsLadder), "13.2 mA");
+    EXPECT_EQ(UnitTextLike(0.0009, 0.0009, kAmpsLadder), "900 \u00B5A");
+}
+
 TEST(UnitText, NeverAnExponentNanOrInf)
 {
     constexpr double kInfinity = std::numeric_limits<double>::infinity();

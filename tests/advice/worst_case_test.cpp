@@ -29,7 +29,7 @@ TEST(WorstCase, WorkedExampleWithTheRecommendedPart)
     EXPECT_EQ(report.resistorVolts, "up to 3.45 V");
     EXPECT_EQ(report.resistorWatts, "up to 60.1 mW");
     EXPECT_EQ(report.verdict, "10.5-17.4 mA, within the 20 mA limit; 220 \u03A9 (E12) holds");
-    EXPECT_EQ(report.rating, "1/8 W (2x margin at 25 \u00B0C)");
+    EXPECT_EQ(report.rating, "1/8 W (2x margin at 25 \u00B0C) over 4.75-5.25 V");
     EXPECT_EQ(report.chip, "0805 (1/8 W, 150 V)");
 
     question.limitAmps = 0.015;
@@ -108,6 +108,18 @@ TEST(SafeStandardOhms, SmallestValueWithinTheLimitAtEdgesAndEnds)
     const WorstCaseReport none = ReportWorstCase(8.2e6, ESeries::E12, {highVoltage, 1e-6, 25, std::nullopt});
     EXPECT_EQ(none.verdict, "over the 1 \u00B5A limit at 1000 V: up to 135 \u00B5A; no E12 resistor holds it "
                             "on this supply: see Driver (Alt+V)");
+}
+
+// A red LED on a 9 V battery (6-9.6 V): 1/4 W at the typed 9 V, 1/2 W over
+// the battery's range; the worst-case page names the one to buy. A hot
+// 2010 chip reads 3/4 W.
+TEST(WorstCaseReport, OneRatingToBuy)
+{
+    const WorstCaseQuestion question{{6, 9.6, 2.1, 2.1, 0}, 0, 25, WorstCaseQuestion::Typed{9, 2.1, 0.015}};
+    EXPECT_EQ(ReportWorstCase(470, ESeries::E12, question).rating,
+              "1/2 W (2x margin at 25 \u00B0C) over 6-9.6 V; buy this rating, not the 1/4 W under Standard "
+              "Parts, which answers the typed 9 V at room temperature alone");
+    EXPECT_EQ(ChipLine(WorstCase{0, 0, 10, 0.375, false}, 25), "2010 (3/4 W, 200 V)");
 }
 
 TEST(PowerDerating, FullTo70ThenLinearToNoneAt155)
@@ -283,10 +295,17 @@ TEST(WorstCaseReport, ATypedValueOutsideItsRangeIsNamedNotMixed)
               "again within the range, or choose \"As typed\" under Worst case.");
     EXPECT_TRUE(report.checking.empty() && report.currentRange.empty() && report.verdict.empty());
     question.typed = WorstCaseQuestion::Typed{12, 3.2, 0.015};
+    EXPECT_EQ(ReportWorstCase(220, ESeries::E12, question).mismatch,
+              "The typed LED voltage, 3.2 V, lies outside the LED range 1.8-2.2 V: choose a colour whose "
+              "range holds it "
+              "(True green, Blue, White or Ultraviolet), or \"As typed\", under Worst case.");
+    // Both outside: both named, and the colours that hold the LED's.
+    question.typed = WorstCaseQuestion::Typed{5, 3.2, 0.015};
     EXPECT_EQ(
         ReportWorstCase(220, ESeries::E12, question).mismatch,
-        "The typed LED voltage, 3.2 V, outside the LED range 1.8-2.2 V: type it again within the range, or "
-        "choose \"As typed\" under Worst case.");
+        "The typed source voltage, 5 V, lies outside the supply range 11-14.4 V, and the typed LED voltage, "
+        "3.2 V, lies outside the LED range 1.8-2.2 V: type them again within their ranges, or choose \"As "
+        "typed\" under Worst case (the LED voltage fits True green, Blue, White or Ultraviolet).");
     // The ends of a range hold, as the boxes write them.
     question.typed = WorstCaseQuestion::Typed{14.4, 1.8, 0.015};
     EXPECT_TRUE(ReportWorstCase(220, ESeries::E12, question).mismatch.empty());
@@ -333,7 +352,7 @@ TEST(WorstCaseReport, DeratedRatingAndDarkCornerInTheSummary)
                        "Verdict: dark at the lowest supply (3 V), and over the 30 mA limit at the highest "
                        "supply (4.2 V): up to 33.1 mA; no E12 resistor holds it on this supply: see Driver "
                        "(Alt+V)\n"
-                       "Power rating: 1/4 W (2x margin, derated to 50 % at 112.5 \u00B0C)\n"
+                       "Power rating: 1/4 W (2x margin, derated to 50 % at 112.5 \u00B0C) over 3-4.2 V\n"
                        "Chip size: 1206 (1/4 W, 200 V)\n");
 }
 

@@ -34,7 +34,7 @@ class DriverViewTest : public QObject {
         Calculate(window, services, {"3.7", "3.2", "0.02"});
         Control<QTabWidget>(window, "tabAdvice")->setCurrentIndex(1);
         Control<QComboBox>(window, "cboSupply")->setCurrentIndex(2); // one Li-ion cell
-        Control<QComboBox>(window, "cboLed")->setCurrentIndex(8);    // white
+        Control<QComboBox>(window, "cboLed")->setCurrentIndex(9);    // white
     }
 
     static void ShowDriver(frmOhmette &window)
@@ -116,7 +116,7 @@ void DriverViewTest::aCarsRedLedsTakeAResistorAndALongerStringARegulator()
     Calculate(window, services, {"12", "2", "0.02"});
     Control<QTabWidget>(window, "tabAdvice")->setCurrentIndex(1);
     Control<QComboBox>(window, "cboSupply")->setCurrentIndex(3); // 12 V car
-    Control<QComboBox>(window, "cboLed")->setCurrentIndex(2);    // red
+    Control<QComboBox>(window, "cboLed")->setCurrentIndex(3);    // red
     ShowDriver(window);
     QCOMPARE(
         Text(window, "lblDriverVerdict"),

@@ -33,7 +33,7 @@ class LedStringsViewTest : public QObject {
         Calculate(window, services, {"12", "2", "0.015"});
         Control<QTabWidget>(window, "tabAdvice")->setCurrentIndex(1);
         Control<QComboBox>(window, "cboSupply")->setCurrentIndex(3); // 12 V car
-        Control<QComboBox>(window, "cboLed")->setCurrentIndex(2);    // red
+        Control<QComboBox>(window, "cboLed")->setCurrentIndex(3);    // red
         TypeInto(Control<QDoubleSpinBox>(window, "txtCurrentLimit"), QStringLiteral("20"));
     }
 
@@ -44,6 +44,7 @@ private slots:
     void inputsAreNamedByTheirLabels();
     void copyAddsTheSectionOnceThereIsAPlan();
     void fitsTheWindow();
+    void aMessageIsInViewAfterANewCalculationAndTheInputsStayStill();
 };
 
 void LedStringsViewTest::reachedByItsAccessKeyAndCtrlTab()
@@ -137,7 +138,7 @@ void LedStringsViewTest::noPlanIsAPlainMessage()
     QCOMPARE(
         Text(window, "lblStringsProblem"),
         QStringLiteral("Not even one LED can be lit. 1 in a string: at the lowest supply, 2 V, "
-                       "1 \u00D7 2.1 V leave nothing for the resistor. See Driver (Alt+V) for other ways "
+                       "1 \u00D7 2.3 V leave nothing for the resistor. See Driver (Alt+V) for other ways "
                        "to drive it."));
     // A range upside down.
     TypeInto(Control<QDoubleSpinBox>(window, "txtSupplyLow"), QStringLiteral("6"));
@@ -181,8 +182,8 @@ void LedStringsViewTest::copyAddsTheSectionOnceThereIsAPlan()
     const QString copied = QGuiApplication::clipboard()->text();
     QVERIFY2(copied.startsWith(QLatin1String("LED series resistor\n")), qPrintable(copied));
     QVERIFY2(copied.contains(QStringLiteral("\n\nLED strings\nLEDs: 10\nLowest current: half of 15 mA\n"
-                                            "Arrangement: 2 strings of 5 LEDs, each with its own 150 \u03A9 "
-                                            "resistor (2 resistors)\n")),
+                                            "Arrangement: 2 strings of 4 LEDs and 1 string of 2 LEDs, each "
+                                            "with its own resistor (3 resistors)\n")),
              qPrintable(copied));
 }
 
@@ -203,6 +204,38 @@ void LedStringsViewTest::fitsTheWindow()
     QTRY_VERIFY(page->layout()->totalMinimumSize().height() <= page->height());
     QVERIFY(page->layout()->totalMinimumSize().width() <= page->width());
     QVERIFY(!Control<QScrollArea>(window, "scrClient")->horizontalScrollBar()->isVisible());
+}
+
+// On a 1366 x 768 screen with a plan shown: Tab down to Copy Results, which
+// scrolls the window, then a new calculation of 3 V that the car's range
+// does not hold. The message about it is in view, under the inputs, which
+// did not move as it appeared.
+void LedStringsViewTest::aMessageIsInViewAfterANewCalculationAndTheInputsStayStill()
+{
+    ScriptedQtServices services;
+    frmOhmette window(services);
+    window.resize(1161, 653); // the placement rule's client on 1366 x 768
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    CarWithRedLeds(window, services);
+    Control<QTabWidget>(window, "tabAdvice")->setCurrentIndex(2);
+    TypeInto(Control<QDoubleSpinBox>(window, "txtLedCount"), QStringLiteral("30"));
+    auto *scroll = Control<QScrollArea>(window, "scrClient");
+    Control(window, "cmdCopyResults")->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QVERIFY(scroll->verticalScrollBar()->value() > 0);
+    QWidget *count = Control(window, "txtLedCount");
+    const QPoint before = count->mapTo(scroll->widget(), QPoint(0, 0));
+
+    // Alt+N, as a keyboard user starts it from there.
+    services.script.TypeAll({"3", "2.1", "0.015"});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+    QWidget *message = Control(window, "lblStringsMismatch");
+    QTRY_VERIFY(message->isVisible()); // the button's press animates first
+    QApplication::processEvents();
+    const QRect shown(message->mapTo(scroll->viewport(), QPoint(0, 0)), message->size());
+    QVERIFY2(scroll->viewport()->rect().contains(shown), "the message lies outside the visible area");
+    QCOMPARE(count->mapTo(scroll->widget(), QPoint(0, 0)), before);
 }
 
 QTEST_MAIN(LedStringsViewTest)

@@ -58,7 +58,7 @@ void StandardPartsPanelTest::followsTheResultsTheChainWrites()
     Calculate(window, services, {"5", "2.1", "0.015"});
     QCOMPARE(Text(window, "lblRecommended"), QStringLiteral("220 \u03A9  (13.2 mA, 0.0382 W)"));
     QCOMPARE(Text(window, "lblBelow"), QStringLiteral("180 \u03A9  (16.1 mA, 0.0467 W)"));
-    QCOMPARE(Text(window, "lblRating"), QStringLiteral("1/8 W (2x margin)"));
+    QCOMPARE(Text(window, "lblRating"), QStringLiteral("1/8 W (2x margin, at the typed 5 V)"));
     QCOMPARE(Text(window, "lblBands"), QStringLiteral("red, red, brown, silver"));
     QCOMPARE(Text(window, "lblHint"), QString());
 
@@ -66,7 +66,7 @@ void StandardPartsPanelTest::followsTheResultsTheChainWrites()
     services.script.Type("0.5");
     ClickOn(Control<QLineEdit>(window, "txtCurrent"));
     QCOMPARE(Text(window, "lblRecommended"), QStringLiteral("6.8 \u03A9  (426 mA, 1.24 W)"));
-    QCOMPARE(Text(window, "lblRating"), QStringLiteral("3 W (2x margin)"));
+    QCOMPARE(Text(window, "lblRating"), QStringLiteral("3 W (2x margin, at the typed 5 V)"));
 }
 
 void StandardPartsPanelTest::switchesWithTheSeries()

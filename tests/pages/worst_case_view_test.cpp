@@ -40,7 +40,7 @@ class WorstCaseViewTest : public QObject {
 
 private slots:
     void reachedByItsAccessKeyAndCtrlTab();
-    void followsTheTypedValuesAsTyped();
+    void followsTheTypedValuesWithATypicalSpread();
     void workedExampleFromTheKeyboard();
     void lowAboveHighIsAPlainMessage();
     void noNanOrInfForAnyPresetOrColour();
@@ -92,7 +92,7 @@ void WorstCaseViewTest::reachedByItsAccessKeyAndCtrlTab()
                                   "txtLedHigh", "txtOtherDrop", "txtCurrentLimit", "txtAmbient"}));
 }
 
-void WorstCaseViewTest::followsTheTypedValuesAsTyped()
+void WorstCaseViewTest::followsTheTypedValuesWithATypicalSpread()
 {
     ScriptedQtServices services;
     frmOhmette window(services);
@@ -105,18 +105,23 @@ void WorstCaseViewTest::followsTheTypedValuesAsTyped()
     CalculateExample(window, services);
     QCOMPARE(Control<QDoubleSpinBox>(window, "txtSupplyLow")->text(), QStringLiteral("5"));
     QCOMPARE(Control<QDoubleSpinBox>(window, "txtSupplyHigh")->text(), QStringLiteral("5"));
-    QCOMPARE(Control<QDoubleSpinBox>(window, "txtLedLow")->text(), QStringLiteral("2.1"));
+    // LEDs of one type spread round the typed voltage until a range is chosen.
+    QCOMPARE(Control<QDoubleSpinBox>(window, "txtLedLow")->text(), QStringLiteral("1.9"));
+    QCOMPARE(Control<QDoubleSpinBox>(window, "txtLedHigh")->text(), QStringLiteral("2.3"));
     QCOMPARE(Control<QComboBox>(window, "cboSupply")->currentText(), QStringLiteral("As typed (5 V)"));
+    QCOMPARE(Control<QComboBox>(window, "cboLed")->currentText(),
+             QStringLiteral("Typical spread (1.9-2.3 V)"));
     // The typed current is a target, not a maximum: no limit until one is typed.
     QCOMPARE(Control<QDoubleSpinBox>(window, "txtCurrentLimit")->text(), QStringLiteral("none"));
     QCOMPARE(Control<QDoubleSpinBox>(window, "txtAmbient")->text(), QStringLiteral("25"));
     QCOMPARE(
         Text(window, "lblChecking"),
         QStringLiteral("Checking 220 \u03A9 (E12, \u00B110 %), the part recommended under Standard Parts"));
-    // 220 ohms +-10 % at exactly 2.9 V.
-    QCOMPARE(Text(window, "lblWorstCurrent"), QStringLiteral("12.0-14.6 mA"));
-    QCOMPARE(Text(window, "lblVerdict"),
-             QStringLiteral("12.0-14.6 mA, from 20 % to 2 % under the wanted 15 mA; 220 \u03A9 (E12) holds"));
+    // 220 ohms +-10 % at 2.7 to 3.1 V.
+    QCOMPARE(Text(window, "lblWorstCurrent"), QStringLiteral("11.2-15.7 mA"));
+    QCOMPARE(
+        Text(window, "lblVerdict"),
+        QStringLiteral("11.2-15.7 mA, from 26 % under to 4 % over the wanted 15 mA; 220 \u03A9 (E12) holds"));
     const auto *chart = Control<CurrentChartView>(window, "picCurrentChart");
     QVERIFY(chart->isVisible());
     QCOMPARE(chart->Chart().bands.size(), std::size_t{1});
@@ -124,7 +129,12 @@ void WorstCaseViewTest::followsTheTypedValuesAsTyped()
 
     // Another series changes the part the page is about.
     Control<QComboBox>(window, "cboSeries")->setCurrentIndex(3); // E96: 196 ohms
+    QCOMPARE(Text(window, "lblWorstCurrent"), QStringLiteral("13.6-16.0 mA"));
+    // Every LED at exactly the typed voltage, which the part checked says.
+    Control<QComboBox>(window, "cboLed")->setCurrentIndex(0);
     QCOMPARE(Text(window, "lblWorstCurrent"), QStringLiteral("14.6-14.9 mA"));
+    QVERIFY(Text(window, "lblChecking")
+                .endsWith(QStringLiteral(", with every LED at exactly 2.1 V (no spread between LEDs)")));
 }
 
 void WorstCaseViewTest::workedExampleFromTheKeyboard()
@@ -154,7 +164,8 @@ void WorstCaseViewTest::workedExampleFromTheKeyboard()
     QCOMPARE(Text(window, "lblWorstResistorWatts"), QStringLiteral("up to 60.1 mW"));
     QCOMPARE(Text(window, "lblVerdict"), QStringLiteral("10.5-17.4 mA, within the 20 mA limit and above the "
                                                         "lowest acceptable 7.5 mA; 220 \u03A9 (E12) holds"));
-    QCOMPARE(Text(window, "lblWorstRating"), QStringLiteral("1/8 W (2x margin at 25 \u00B0C)"));
+    QCOMPARE(Text(window, "lblWorstRating"),
+             QStringLiteral("1/8 W (2x margin at 25 \u00B0C) over 4.75-5.25 V"));
     QCOMPARE(Text(window, "lblChipSize"), QStringLiteral("0805 (1/8 W, 150 V)"));
 
     TypeInto(Control<QDoubleSpinBox>(window, "txtCurrentLimit"), QStringLiteral("15"));
@@ -165,7 +176,9 @@ void WorstCaseViewTest::workedExampleFromTheKeyboard()
     // A hot enclosure derates the resistor.
     TypeInto(Control<QDoubleSpinBox>(window, "txtAmbient"), QStringLiteral("112.5"));
     QCOMPARE(Text(window, "lblWorstRating"),
-             QStringLiteral("1/4 W (2x margin, derated to 50 % at 112.5 \u00B0C)"));
+             QStringLiteral("1/4 W (2x margin, derated to 50 % at 112.5 \u00B0C) over 4.75-5.25 V; buy this "
+                            "rating, not the 1/8 W under Standard Parts, which answers the typed 5 V at room "
+                            "temperature alone"));
     // Typing into a range makes it a custom one.
     TypeInto(Control<QDoubleSpinBox>(window, "txtSupplyHigh"), QStringLiteral("5.5"));
     QCOMPARE(Control<QComboBox>(window, "cboSupply")->currentText(), QStringLiteral("Custom"));
@@ -188,7 +201,7 @@ void WorstCaseViewTest::lowAboveHighIsAPlainMessage()
     TypeInto(Control<QDoubleSpinBox>(window, "txtLedLow"), QStringLiteral("1.6"));
     QVERIFY(!Control(window, "lblWorstProblem")->isVisible());
     QCOMPARE(Text(window, "lblWorstCurrent"),
-             QStringLiteral("12.0-17.2 mA")); // 1.6-2.1 V over 220 ohms +-10 %
+             QStringLiteral("11.2-17.2 mA")); // 1.6-2.3 V over 220 ohms +-10 %
 }
 
 void WorstCaseViewTest::noNanOrInfForAnyPresetOrColour()
@@ -245,7 +258,7 @@ void WorstCaseViewTest::inputsAreNamedByTheirLabels()
         QVERIFY2(shown, name);
     }
     // Figures read with their units as words.
-    QCOMPARE(ReaderName(Control(window, "lblWorstCurrent")), QStringLiteral("12.0 to 14.6 milliamperes"));
+    QCOMPARE(ReaderName(Control(window, "lblWorstCurrent")), QStringLiteral("11.2 to 15.7 milliamperes"));
 }
 
 void WorstCaseViewTest::fitsTheWindowAt1024x768()
@@ -262,7 +275,7 @@ void WorstCaseViewTest::fitsTheWindowAt1024x768()
     // The longest texts: the widest supply, a dark corner and a safe value
     // with its range, at a derated temperature.
     Control<QComboBox>(window, "cboSupply")->setCurrentIndex(2); // one Li-ion cell
-    Control<QComboBox>(window, "cboLed")->setCurrentIndex(9);    // ultraviolet
+    Control<QComboBox>(window, "cboLed")->setCurrentIndex(10);   // ultraviolet
     Control<QDoubleSpinBox>(window, "txtCurrentLimit")->setValue(1);
     Control<QDoubleSpinBox>(window, "txtAmbient")->setValue(112.5);
     QVERIFY(Control(window, "lblMayNotLight")->isVisible());
@@ -288,7 +301,7 @@ void WorstCaseViewTest::copyAddsTheSectionOnlyWhenSomethingDiffers()
     QVERIFY(!QGuiApplication::clipboard()->text().contains(QLatin1String("Worst case")));
 
     Control<QComboBox>(window, "cboSupply")->setCurrentIndex(1); // USB port
-    Control<QComboBox>(window, "cboLed")->setCurrentIndex(2);    // red
+    Control<QComboBox>(window, "cboLed")->setCurrentIndex(3);    // red
     copy->click();
     const QString copied = QGuiApplication::clipboard()->text();
     QVERIFY2(copied.contains(QLatin1String("\n\nWorst case\nSupply: 4.75-5.25 V\nLED voltage: 1.8-2.2 V\n")),
@@ -300,9 +313,9 @@ void WorstCaseViewTest::copyAddsTheSectionOnlyWhenSomethingDiffers()
     QVERIFY(copied.contains(QStringLiteral(
         "Verdict: 10.5-17.4 mA, from 30 % under to 16 % over the wanted 15 mA; 220 \u03A9 (E12) holds\n")));
 
-    // Back to as typed: the section goes again.
-    Control<QComboBox>(window, "cboSupply")->setCurrentIndex(0);
-    Control<QComboBox>(window, "cboLed")->setCurrentIndex(0);
+    // Back to the page's own choices: the section goes again.
+    Control<QComboBox>(window, "cboSupply")->setCurrentIndex(0); // as typed
+    Control<QComboBox>(window, "cboLed")->setCurrentIndex(1);    // the typical spread
     copy->click();
     QVERIFY(!QGuiApplication::clipboard()->text().contains(QLatin1String("Worst case")));
     // A temperature alone is a change.
@@ -398,7 +411,7 @@ void WorstCaseViewTest::aCellPresetShowsHowLongTheBatteryRunsTheLed()
     ShowWorstCase(window);
     QVERIFY(!Control(window, "pnlBatteryLife")->isVisible());
     Control<QComboBox>(window, "cboSupply")->setCurrentIndex(6); // one coin cell
-    Control<QComboBox>(window, "cboLed")->setCurrentIndex(2);    // red
+    Control<QComboBox>(window, "cboLed")->setCurrentIndex(3);    // red
     QVERIFY(Control(window, "pnlBatteryLife")->isVisible());
     QVERIFY2(Text(window, "lblBatteryCells")
                  .startsWith(QStringLiteral("One coin cell (CR2032): 225 mAh at a light load")),

@@ -88,7 +88,7 @@ inline void ShowLongStringsPlan(const QWidget &window, ScriptedQtServices &servi
     auto *pages = Control<QTabWidget>(window, "tabAdvice");
     pages->setCurrentIndex(1);
     Control<QComboBox>(window, "cboSupply")->setCurrentIndex(3);
-    Control<QComboBox>(window, "cboLed")->setCurrentIndex(2);
+    Control<QComboBox>(window, "cboLed")->setCurrentIndex(3); // red
     TypeInto(Control<QAbstractSpinBox>(window, "txtCurrentLimit"), QStringLiteral("20"));
     pages->setCurrentIndex(2);
     TypeInto(Control<QAbstractSpinBox>(window, "txtLedCount"), QStringLiteral("9999"));
