@@ -206,8 +206,8 @@ StringsReport ReportStrings(const StringsQuestion &question)
     report.arrangement = Arrangement(report.kinds);
     const DesignSpread &spread = question.worst.spread;
     if (spread.ledLowVolts == spread.ledHighVolts) {
-        report.arrangement +=
-            ", planned for LEDs all at exactly " + InputText(spread.ledLowVolts) + " V (no spread between LEDs)";
+        report.arrangement += ", planned for LEDs all at exactly " + InputText(spread.ledLowVolts) +
+                              " V (no spread between LEDs)";
     }
     report.verdict = PlanVerdict(question, plan);
     report.whyNotLonger = WhyNotLonger(question, plan);

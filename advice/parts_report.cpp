@@ -13,7 +13,8 @@ const std::string kNone = "-";
 
 // "220 Ω  (13.2 mA, 0.0382 W)"; the current in the unit of the range shown
 // with it, where there is one.
-std::string PartText(const std::optional<StandardPart> &part, std::optional<double> rangeHighAmps = std::nullopt)
+std::string PartText(const std::optional<StandardPart> &part,
+                     std::optional<double> rangeHighAmps = std::nullopt)
 {
     if (!part) {
         return kNone;
@@ -43,10 +44,10 @@ void ReportPart(const PartAdvice &advice, ESeries series, const std::string &sou
     const double ohms = advice.atOrAbove->ohms;
     report.recommendedOhms = ohms;
     report.currentRange = Speakable(CurrentRangeText(*advice.currentRange, series));
-    report.rating = Speakable(advice.rating ? RatingText(*advice.rating) + " (2x margin, at the typed " +
-                                                  sourceVolts + " V)"
-                                            : "no single common resistor fits: it would dissipate " +
-                                                  WattsText(advice.atOrAbove->watts));
+    report.rating = Speakable(
+        advice.rating
+            ? RatingText(*advice.rating) + " (2x margin, at the typed " + sourceVolts + " V)"
+            : "no single common resistor fits: it would dissipate " + WattsText(advice.atOrAbove->watts));
     report.colours = ColourBands(ohms, series);
     report.bands = Speakable(BandsText(report.colours));
     report.smdCode = Speakable(SmdText(ohms, series));

@@ -143,10 +143,10 @@ namespace {
 std::string RatingToBuy(double standardOhms, const WorstCaseQuestion &question, const WorstCase &worst)
 {
     const DesignSpread &spread = question.spread;
-    std::string text = spread.supplyLowVolts == spread.supplyHighVolts
-                           ? " at " + InputText(spread.supplyLowVolts) + " V"
-                           : " over " + InputText(spread.supplyLowVolts) + "-" + InputText(spread.supplyHighVolts) +
-                                 " V";
+    std::string text =
+        spread.supplyLowVolts == spread.supplyHighVolts
+            ? " at " + InputText(spread.supplyLowVolts) + " V"
+            : " over " + InputText(spread.supplyLowVolts) + "-" + InputText(spread.supplyHighVolts) + " V";
     if (!question.typed) {
         return text;
     }
@@ -224,8 +224,9 @@ std::string MismatchText(double typedSupplyVolts, double typedLedVolts, const De
     const bool ledOutside = !Within(typedLedVolts, spread.ledLowVolts, spread.ledHighVolts);
     std::string text;
     if (supplyOutside) {
-        text = "The typed source voltage, " + InputText(typedSupplyVolts) + " V, lies outside the supply range " +
-               InputText(spread.supplyLowVolts) + "-" + InputText(spread.supplyHighVolts) + " V";
+        text = "The typed source voltage, " + InputText(typedSupplyVolts) +
+               " V, lies outside the supply range " + InputText(spread.supplyLowVolts) + "-" +
+               InputText(spread.supplyHighVolts) + " V";
     }
     if (ledOutside) {
         text += (text.empty() ? "The typed LED voltage, " : ", and the typed LED voltage, ") +

@@ -19,10 +19,7 @@
 using ledcalc::kSupplyPresets;
 using ledcalc::kTypicalForwardVoltages;
 
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 WorstCaseView::WorstCaseView(QWidget *parent) : AdvicePage(tr("Worst case"), parent)
 {
@@ -50,26 +47,11 @@ void WorstCaseView::ConnectEvents()
 
 QList<QWidget *> WorstCaseView::TabOrder() const
 {
-    return QList<QWidget *>{cboSupply,
-                            txtSupplyLow,
-                            txtSupplyHigh,
-                            cboLed,
-                            txtLedLow,
-                            txtLedHigh,
-                            txtOtherDrop,
-                            txtCurrentLimit,
-                            txtAmbient,
-                            lblWorstMismatch,
-                            lblWorstProblem,
-                            lblChecking,
-                            lblWorstCurrent,
-                            lblMayNotLight,
-                            lblWorstResistorVolts,
-                            lblWorstResistorWatts,
-                            lblVerdict,
-                            lblWorstRating,
-                            lblChipSize,
-                            picCurrentChart} +
+    return QList<QWidget *>{cboSupply,       txtSupplyLow,     txtSupplyHigh,         cboLed,
+                            txtLedLow,       txtLedHigh,       txtOtherDrop,          txtCurrentLimit,
+                            txtAmbient,      lblWorstMismatch, lblWorstProblem,       lblChecking,
+                            lblWorstCurrent, lblMayNotLight,   lblWorstResistorVolts, lblWorstResistorWatts,
+                            lblVerdict,      lblWorstRating,   lblChipSize,           picCurrentChart} +
            pnlBatteryLife->TabOrder();
 }
 
@@ -104,10 +86,12 @@ void WorstCaseView::ShowAsTypedChoices()
                                      ? name + " (" + ledcalc::InputText(range->low) + " V)"
                                      : ledcalc::RangeChoiceText(name, range->low, range->high);
         choices.setItemText(choice, QString::fromStdString(text));
-        choices.setItemData(choice, QString::fromStdString(ledcalc::SpokenText(text)), Qt::AccessibleTextRole);
+        choices.setItemData(choice, QString::fromStdString(ledcalc::SpokenText(text)),
+                            Qt::AccessibleTextRole);
     };
     const auto exactly = [](double volts) { return Range{volts, volts}; };
-    show(*cboSupply, kAsTyped, "As typed", typed_ ? std::optional(exactly(typed_->sourceVolts)) : std::nullopt);
+    show(*cboSupply, kAsTyped, "As typed",
+         typed_ ? std::optional(exactly(typed_->sourceVolts)) : std::nullopt);
     show(*cboLed, kAsTyped, "As typed", typed_ ? std::optional(exactly(typed_->ledVolts)) : std::nullopt);
     show(*cboLed, kTypicalSpread, "Typical spread",
          typed_ ? std::optional(TypicalSpread(typed_->ledVolts)) : std::nullopt);
