@@ -258,7 +258,8 @@ void QtCalcServices::EndProgram()
 {
     // A beep just before the end is a request still queued for the X server;
     // send it on, or the end swallows it.
-    if (const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
+    if (const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        x11 != nullptr && x11->connection() != nullptr) {
         xcb_flush(x11->connection());
     }
     // A bell sound still playing would be cut off with the process.

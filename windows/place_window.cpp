@@ -8,19 +8,22 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "services/declared_frame.h"
 #include "windows/twips.h"
 
 namespace {
 
 // Fits a window's frame to the rule's rectangle once the window manager has
 // framed it. Under X11 the frame is unknown until the window is mapped and
-// the manager has reparented it and published its extents, which comes a
+// the manager has reparented it and declared its extents, which comes a
 // little after the window shows; so from the first show this looks at the
-// frame for a short while, adjusts once when the frame appears and the
+// declared frame for a short while, adjusts once when it appears and the
 // window is on the screen, and then goes, leaving the window to the user.
 // (A manager still busy mapping the window may drop a resize asked for
-// before: openbox did, now and then, on a busy machine.) Without a frame it
-// changes nothing.
+// before: openbox did, now and then, on a busy machine.) Where no frame is
+// declared it changes nothing: a manager that declares none (weston's X
+// window manager, sway's) draws a frame it does not tell, and the same size
+// at every start beats a guess that counts an invisible shadow.
 class FrameFitter : public QObject {
 public:
     FrameFitter(QWidget &window, const QRect &frame, const QSize &needed)
@@ -60,9 +63,9 @@ private:
     void Look()
     {
         const QWindow *handle = window_.windowHandle();
-        const QMargins frame = handle != nullptr ? handle->frameMargins() : QMargins();
-        if (!frame.isNull() && handle->isExposed()) {
-            if (const auto fitted = FittedGeometry(frame_, frame, needed_)) {
+        const std::optional<QMargins> frame = handle != nullptr ? DeclaredFrame(*handle) : std::nullopt;
+        if (frame && handle->isExposed()) {
+            if (const auto fitted = FittedGeometry(frame_, *frame, needed_)) {
                 window_.setGeometry(*fitted);
             }
             deleteLater();
