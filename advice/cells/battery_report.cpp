@@ -218,6 +218,10 @@ BatteryReport ReportBattery(const BatteryQuestion &question)
     const std::string resistor = OhmsText(*question.checkedOhms) + " (" + SeriesName(question.series) + ")";
     runs.emplace_back(resistor,
                       RunDown(run, {DriverKind::Resistor, Topology::None, *question.checkedOhms, 0, 0}));
+    if (runs.back().second.points.empty() || !std::isfinite(PlainEstimateHours(run))) {
+        report.problem = "The current is too small for the cells' hours to be counted.";
+        return report;
+    }
     report.loads.push_back(LifeOf("With " + resistor, runs.back().second, question));
     if (const std::optional<DriverDesign> driver = ProposedDriver(question)) {
         const std::string name = DriverKindName(driver->kind, driver->topology);

@@ -72,7 +72,9 @@ Draw DrawAt(const RuntimeQuestion &question, const RuntimeLoad &load, double sha
         return draw; // the cells cannot give that power: the driver stops
     }
     draw.ledAmps = load.setAmps;
-    draw.cellAmps = cellOhms > 0 ? (openVolts - std::sqrt(discriminant)) / (2 * cellOhms) : watts / openVolts;
+    // The smaller root, in the form that keeps its digits when the power is
+    // small beside what the cells could give.
+    draw.cellAmps = 2 * watts / (openVolts + std::sqrt(discriminant));
     draw.cellVolts = openVolts - draw.cellAmps * cellOhms;
     return draw;
 }
@@ -130,6 +132,9 @@ Runtime RunDown(const RuntimeQuestion &question, const RuntimeLoad &load)
         }
         const double milliampHours = scale * CapacityAt(kind, middle.cellAmps) / kSteps;
         const double stepHours = milliampHours / (middle.cellAmps * kMilliampHoursPerAmpHour);
+        if (!std::isfinite(hours + stepHours)) {
+            return {}; // a current too small for any span of hours to hold
+        }
         hours += stepHours;
         runtime.chargeMilliampHours += milliampHours;
         const Draw end = DrawAt(question, load, (step + 1.0) / kSteps);

@@ -63,7 +63,8 @@ constexpr double kDarkShare = 0.01;
 // drop and a load that draws something.
 bool CanRun(const RuntimeQuestion &question, const RuntimeLoad &load);
 
-// The discharge, in small steps of the capacity; empty where it cannot run.
+// The discharge, in small steps of the capacity; empty where it cannot run
+// or where its hours outgrow any number.
 Runtime RunDown(const RuntimeQuestion &question, const RuntimeLoad &load);
 
 // Capacity over the wanted current, in hours: the usual estimate.

@@ -3,7 +3,8 @@
 // over current, a resistor outlasts that estimate while its LED dims, a
 // switching driver's losses shorten it, the coin cell with two blue LEDs
 // outlives its estimate with the LED dimming first, and every cell preset
-// gives hours and a chart in readable words.
+// gives hours and a chart in readable words, and hours beyond any number
+// are a problem to state.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -153,6 +154,22 @@ TEST(BatteryReport, EveryCellPresetGivesHoursAndAChart)
             EXPECT_EQ(text.find(bad), std::string::npos) << text;
         }
     }
+}
+
+// A current so small that the hours outgrow any number (a denormal
+// typed current) is a problem to state, not "inf h".
+TEST(BatteryReport, HoursBeyondAnyNumberAreAProblem)
+{
+    BatteryQuestion question;
+    question.cells = kCellPresets.front();
+    question.worst.spread = {2.8, 3.2, 2, 2, 0};
+    question.worst.typed = WorstCaseQuestion::Typed{3.2, 2, 1e-310};
+    question.checkedOhms = 1e308;
+    const BatteryReport report = ReportBattery(question);
+    EXPECT_EQ(report.problem, "The current is too small for the cells' hours to be counted.");
+    EXPECT_TRUE(RunDown({Cell::LiIon, 1, 1e308, 2, 0, 1e-300, 0.5},
+                        {DriverKind::Switching, Topology::StepDown, 0, 1e-300, 1})
+                    .points.empty());
 }
 
 } // namespace
