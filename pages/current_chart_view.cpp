@@ -125,9 +125,9 @@ CurrentChartView::CurrentChartView(QWidget *parent) : QWidget(parent)
     // chart must fit a small screen's window whole.
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setMouseTracking(true);
-    // A click gives it the focus for Ctrl+C; Tab reaches it only while a
-    // screen reader is active, which reads its description.
-    setFocusPolicy(Qt::ClickFocus);
+    // Tab or a click gives it the focus, for Ctrl+C or the menu key, so that
+    // a keyboard alone copies it; a screen reader reads its description.
+    setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Chart of the LED current over the supply"));
     setToolTip(tr("Point at the chart for the currents there; right-click or Ctrl+C copies it"));
     hide();
@@ -219,6 +219,25 @@ void CurrentChartView::paintEvent(QPaintEvent * /*event*/)
 {
     QPainter painter(this);
     Paint(painter, hoverVolts_);
+    if (hasFocus()) {
+        // Where the keyboard is: a frame in the highlight, which the copied
+        // picture leaves out.
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+}
+
+void CurrentChartView::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void CurrentChartView::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void CurrentChartView::Paint(QPainter &painter, std::optional<double> hoverVolts) const

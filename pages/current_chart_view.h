@@ -4,8 +4,9 @@
 // lowest acceptable current as labelled lines, round ticks on both axes.
 // Told apart by line style and hatching as well as colour, drawn in the
 // palette's own colours, so that it reads in a dark palette too. The mouse
-// over it shows the currents at that voltage; right-click or Ctrl+C copies
-// it as a picture. A screen reader gets the same facts in words.
+// over it shows the currents at that voltage; right-click, or Tab to it and
+// Ctrl+C or the menu key, copies it as a picture. A screen reader gets the
+// same facts in words.
 #pragma once
 
 #include <optional>
@@ -42,6 +43,8 @@ protected:
     void leaveEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     // Where the axes' ends fall on the widget.

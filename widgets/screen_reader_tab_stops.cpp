@@ -6,11 +6,6 @@
 
 namespace {
 
-// A label shows no focus of its own; a sighted keyboard user sees where the
-// focus is by the highlight.
-const char *const kFocusMark =
-    "QLabel:focus { background: palette(highlight); color: palette(highlighted-text); }";
-
 QList<QPointer<QWidget>> Guarded(const QList<QWidget *> &widgets)
 {
     return {widgets.begin(), widgets.end()};
@@ -67,6 +62,27 @@ void ScreenReaderTabStops::accessibilityActiveChanged(bool active)
     Follow(active);
 }
 
+// A label shows no focus of its own; a sighted keyboard user sees where the
+// focus is by the highlight. Drawn through the label's colour roles, not a
+// style sheet, which would also have set the label's font back to the
+// application's, in another face and size than the labels beside it.
+void ScreenReaderTabStops::MarkFocus(QWidget &label, bool focused)
+{
+    label.setAutoFillBackground(focused);
+    label.setBackgroundRole(focused ? QPalette::Highlight : QPalette::Window);
+    label.setForegroundRole(focused ? QPalette::HighlightedText : QPalette::WindowText);
+}
+
+bool ScreenReaderTabStops::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        if (auto *label = qobject_cast<QLabel *>(watched)) {
+            MarkFocus(*label, event->type() == QEvent::FocusIn);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 void ScreenReaderTabStops::Follow(bool active)
 {
     for (qsizetype i = 0; i < stops_.size(); ++i) {
@@ -76,8 +92,9 @@ void ScreenReaderTabStops::Follow(bool active)
         }
         widget->setFocusPolicy(active ? Qt::StrongFocus : policies_.at(i));
         if (qobject_cast<QLabel *>(widget) != nullptr) {
-            // Set only while a tool is active: a style sheet costs time at start.
-            widget->setStyleSheet(active ? QString::fromLatin1(kFocusMark) : QString());
+            // Watched only while a tool is active, for the focus mark.
+            active ? widget->installEventFilter(this) : widget->removeEventFilter(this);
+            MarkFocus(*widget, active && widget->hasFocus());
         }
     }
     QList<QWidget *> chain;

@@ -26,6 +26,7 @@ public:
     Q_DISABLE_COPY_MOVE(ScreenReaderTabStops)
 
     void accessibilityActiveChanged(bool active) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     // Widgets built later (a page on its first showing): more stops, and the
     // whole chain with them, relinked at once.
@@ -33,6 +34,7 @@ public:
 
 private:
     void Follow(bool active);
+    static void MarkFocus(QWidget &label, bool focused);
 
     QList<QPointer<QWidget>> stops_;
     QList<Qt::FocusPolicy> policies_; // each stop's own, while no tool is active

@@ -381,8 +381,15 @@ void WorstCaseViewTest::theChartShowsCurrentsUnderTheMouseAndCopiesAsAPicture()
                  chart->Readout().contains(QStringLiteral(" V: 220 \u03A9 (E12) ")),
              qPrintable(chart->Readout()));
 
+    // Reached by Tab from the last input, without a screen reader, and
+    // copied with Ctrl+C: the keyboard alone.
+    QVERIFY(!QAccessible::isActive());
     QGuiApplication::clipboard()->clear();
-    chart->setFocus(Qt::MouseFocusReason);
+    Control(window, "txtAmbient")->setFocus(Qt::TabFocusReason);
+    for (int step = 0; step < 3 && QApplication::focusWidget() != chart; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), chart);
     QTest::keyClick(chart, Qt::Key_C, Qt::ControlModifier);
     const QImage copied = QGuiApplication::clipboard()->image();
     QCOMPARE(copied.size(), chart->size() * 2);
