@@ -30,9 +30,10 @@ Draw LinearDraw(double openVolts, double cellOhms, double ledsVolts, double setA
     Draw draw;
     if (left > 0) {
         const double headroom = std::max(headroomVolts, kLeastHeadroom);
-        draw.ledAmps = left - setAmps * cellOhms >= headroom
-                           ? setAmps
-                           : setAmps * left / (headroom + setAmps * cellOhms);
+        // The share in the form that stays finite for any set current:
+        // set * left / (headroom + set * cellOhms).
+        draw.ledAmps =
+            left - setAmps * cellOhms >= headroom ? setAmps : left / (headroom / setAmps + cellOhms);
     }
     draw.cellAmps = draw.ledAmps;
     draw.cellVolts = openVolts - draw.cellAmps * cellOhms;

@@ -157,7 +157,8 @@ TEST(BatteryReport, EveryCellPresetGivesHoursAndAChart)
 }
 
 // A current so small that the hours outgrow any number (a denormal
-// typed current) is a problem to state, not "inf h".
+// typed current) is a problem to state, not "inf h"; one too large for
+// any cell is what the cells give.
 TEST(BatteryReport, HoursBeyondAnyNumberAreAProblem)
 {
     BatteryQuestion question;
@@ -170,6 +171,12 @@ TEST(BatteryReport, HoursBeyondAnyNumberAreAProblem)
     EXPECT_TRUE(RunDown({Cell::LiIon, 1, 1e308, 2, 0, 1e-300, 0.5},
                         {DriverKind::Switching, Topology::StepDown, 0, 1e-300, 1})
                     .points.empty());
+    // And a set current beyond any the cells could give falls to what
+    // they do give, in finite figures.
+    const Runtime huge = RunDown({Cell::LiIon, 2, 2000, 1, 1, 3e307, 0},
+                                 {DriverKind::LowDropout, Topology::None, 0, 3e307, 1});
+    ASSERT_FALSE(huge.points.empty());
+    EXPECT_TRUE(std::isfinite(huge.points.front().ledAmps) && std::isfinite(huge.points.front().cellVolts));
 }
 
 } // namespace
