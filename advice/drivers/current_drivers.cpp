@@ -431,7 +431,9 @@ std::optional<double> DriverAmpsAt(const DriverDesign &design, const DesignSprea
     case Topology::None:
         break;
     }
-    return regulated * std::clamp(across / std::max(design.figures.headroomVolts, kLeastHeadroom), 0.0, 1.0);
+    const double share =
+        std::clamp(across / std::max(design.figures.headroomVolts, kLeastHeadroom), 0.0, 1.0);
+    return share > 0 ? regulated * share : 0; // none across: none through, whatever it is set to
 }
 
 const DriverDesign *ChosenDriver(const std::vector<DriverDesign> &designs)

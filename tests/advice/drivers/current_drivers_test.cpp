@@ -1,8 +1,9 @@
 // The drivers compared: a resistor against a two-terminal regulator from 9
 // to 16 V as an application note draws them, the verdict on the circuits
 // people build, each kind set from its own figures, the user's figures for
-// their own part, the chart's bands against the figures, and no "nan",
-// "inf" or exponent for any supply, colour and string.
+// their own part, the chart's bands against the figures, no current through
+// a regulator with nothing across it, and no "nan", "inf" or exponent for
+// any supply, colour and string.
 #include <gtest/gtest.h>
 
 #include "advice/drivers/current_drivers.h"
@@ -254,6 +255,17 @@ TEST(DriverReport, NoNanOrInfForAnySupplyColourAndString)
             }
         }
     }
+}
+
+// A linear regulator with nothing across it passes nothing, however large
+// its set current: 0, not infinity times 0.
+TEST(DriverModels, NothingAcrossALinearRegulatorIsNoCurrent)
+{
+    const DriverQuestion question = Circuit({10, 10, 2, 2, 24}, {10, 2, 1.75e308}, 1, 100);
+    const DriverDesign design = DesignDriver(question, DriverKind::LowDropout);
+    ASSERT_EQ(design.refusal, DriverRefusal::None);
+    EXPECT_EQ(design.highAmps, 0);
+    EXPECT_EQ(design.lowAmps, 0);
 }
 
 } // namespace
