@@ -1,6 +1,7 @@
 // What a keyboard and screen-reader user gets, read through QAccessible as
 // a screen reader reads it: where the focus goes after a calculation, the
-// figures joining the tab chain when a reader turns up, the series box's
+// figures joining the tab chain when a reader turns up, in their own type
+// with the focus marked, the series box's
 // spoken value, the roles of the windows, the Press action of the clickable
 // controls, the copy note and the rights window from the keyboard.
 #include <QAccessible>
@@ -37,6 +38,7 @@ private slots:
     void completedCalculationMovesTheFocusToTheAnswer();
     void calculationEndingAtACorrectionLeavesTheFocus();
     void figuresJoinTheTabChainWhenAReaderTurnsUp();
+    void aFocusedFigureIsMarkedInItsNeighboursType();
     void valueBoxesSelectNothingWhenTabbedInto();
     void seriesBoxSpeaksItsChoiceAndEachChange();
     void figuresSpeakTheirUnitsAsWords();
@@ -107,6 +109,28 @@ void ScreenReaderTest::figuresJoinTheTabChainWhenAReaderTurnsUp()
     // And goes away again: the designed chain is back.
     QAccessible::setActive(false);
     QCOMPARE(TabChain(window), designed);
+}
+
+// The figure with the focus is marked in the highlight colours, and keeps
+// the type of the list beside it and of the other figures.
+void ScreenReaderTest::aFocusedFigureIsMarkedInItsNeighboursType()
+{
+    ScriptedQtServices services;
+    frmOhmette window(services);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QAccessible::setActive(true);
+    auto *figure = Control<QLabel>(window, "lblRecommended");
+    const QFont type = Control(window, "cboSeries")->font();
+    figure->setFocus(Qt::TabFocusReason);
+    QCOMPARE(figure->font(), type);
+    QCOMPARE(Control(window, "lblRating")->font(), type);
+    QVERIFY(figure->hasFocus() && figure->autoFillBackground());
+    QCOMPARE(figure->backgroundRole(), QPalette::Highlight);
+    QCOMPARE(figure->foregroundRole(), QPalette::HighlightedText);
+    Control(window, "cboSeries")->setFocus(Qt::TabFocusReason);
+    QVERIFY(!figure->autoFillBackground());
+    QCOMPARE(figure->font(), type);
 }
 
 void ScreenReaderTest::valueBoxesSelectNothingWhenTabbedInto()
