@@ -2,6 +2,7 @@
 // always use "." and never consult the process locale.
 #include "calc/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>

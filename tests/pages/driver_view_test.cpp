@@ -5,6 +5,8 @@
 // kind picked, naming its inputs and figures for a screen reader, naming a
 // typed value outside its range, and adding its section to the copied
 // results once it has been seen.
+#include <algorithm>
+
 #include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>

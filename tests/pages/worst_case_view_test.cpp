@@ -3,6 +3,8 @@
 // the worked example, a plain message for a low above a high, never "nan"
 // or "inf", labelled for a screen reader, fitting 1024 x 768, and adding
 // its section to the copied results once something differs from as typed.
+#include <algorithm>
+
 #include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>

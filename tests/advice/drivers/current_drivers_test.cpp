@@ -6,6 +6,8 @@
 // any supply, colour and string.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "advice/drivers/current_drivers.h"
 #include "advice/drivers/driver_report.h"
 #include "advice/led_forward_voltages.h"
