@@ -215,9 +215,10 @@ BatteryReport ReportBattery(const BatteryQuestion &question)
     const RuntimeQuestion run = RuntimeOf(question);
     const CellKind &kind = KindOf(question.cells.cell);
     std::vector<std::pair<std::string, Runtime>> runs;
-    const std::string resistor = OhmsText(*question.checkedOhms) + " (" + SeriesName(question.series) + ")";
-    runs.emplace_back(resistor,
-                      RunDown(run, {DriverKind::Resistor, Topology::None, *question.checkedOhms, 0, 0}));
+    // ProblemWith has made sure a part is checked.
+    const double checkedOhms = question.checkedOhms.value_or(0);
+    const std::string resistor = OhmsText(checkedOhms) + " (" + SeriesName(question.series) + ")";
+    runs.emplace_back(resistor, RunDown(run, {DriverKind::Resistor, Topology::None, checkedOhms, 0, 0}));
     if (runs.back().second.points.empty() || !std::isfinite(PlainEstimateHours(run))) {
         report.problem = "The current is too small for the cells' hours to be counted.";
         return report;

@@ -568,7 +568,8 @@ DriverReport ReportDrivers(const DriverQuestion &question)
     if (!report.problem.empty()) {
         return report;
     }
-    const WorstCaseQuestion::Typed &typed = *question.worst.typed;
+    // ProblemWith has made sure a calculation is there.
+    const WorstCaseQuestion::Typed typed = question.worst.typed.value_or(WorstCaseQuestion::Typed{});
     report.mismatch = MismatchText(typed.supplyVolts, typed.ledVolts, question.worst.spread);
     if (!report.mismatch.empty()) {
         return report;
