@@ -3,11 +3,11 @@
 // circuit or the capacity changes, and shows it.
 #include "pages/battery_life_view.h"
 
-#include <QFont>
 #include <QFormLayout>
 #include <QVBoxLayout>
 
 #include "pages/current_chart_view.h"
+#include "pages/page_forms.h"
 #include "pages/readable_figure.h"
 #include "widgets/form_rows.h"
 #include "widgets/plain_number_box.h"
@@ -16,22 +16,6 @@
 namespace {
 
 constexpr double kMostMilliampHours = 100000;
-
-QFormLayout *MakeForm()
-{
-    auto *form = new QFormLayout;
-    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignTop);
-    form->setVerticalSpacing(3);
-    form->setContentsMargins(0, 0, 0, 0);
-    return form;
-}
-
-void MakeBold(QLabel &label)
-{
-    QFont bold = label.font();
-    bold.setBold(true);
-    label.setFont(bold);
-}
 
 } // namespace
 
@@ -53,12 +37,12 @@ BatteryLifeView::BatteryLifeView(QWidget *parent) : QWidget(parent)
     picBatteryChart->setObjectName(QStringLiteral("picBatteryChart"));
     picBatteryChart->setAccessibleName(tr("Chart of the LED current over the hours"));
 
-    QFormLayout *inputs = MakeForm();
+    QFormLayout *inputs = MakePageForm(Qt::AlignLeft | Qt::AlignTop);
     inputs->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     AddInputRow(*inputs, tr("&Battery capacity (mAh):"), txtBatteryCapacity);
-    QFormLayout *cells = MakeForm();
+    QFormLayout *cells = MakePageForm(Qt::AlignLeft | Qt::AlignTop);
     cells->addRow(tr("Cells:"), lblBatteryCells);
-    QFormLayout *plain = MakeForm();
+    QFormLayout *plain = MakePageForm(Qt::AlignLeft | Qt::AlignTop);
     plain->addRow(tr("Plain estimate:"), lblBatteryPlain);
 
     auto *layout = new QVBoxLayout(this);
@@ -93,7 +77,7 @@ QWidget *BatteryLifeView::MakeLoadBox(LoadLabels &labels, const char *prefix)
     labels.bright = make(box, "Bright");
     labels.end = make(box, "End");
     labels.charge = make(box, "Charge");
-    QFormLayout *form = MakeForm();
+    QFormLayout *form = MakePageForm(Qt::AlignLeft | Qt::AlignTop);
     form->addRow(labels.title);
     form->addRow(tr("Bright enough:"), labels.bright);
     form->addRow(tr("Runs:"), labels.end);

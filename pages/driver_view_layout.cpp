@@ -3,13 +3,13 @@
 // outside its range, where the circuit comes from and the circuit itself;
 // then the verdict, the chart, each kind in a form of its own, and what
 // every model assumes.
-#include <QFont>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QVBoxLayout>
 
 #include "pages/current_chart_view.h"
 #include "pages/driver_view.h"
+#include "pages/page_forms.h"
 #include "pages/readable_figure.h"
 #include "widgets/form_rows.h"
 #include "widgets/plain_number_box.h"
@@ -28,22 +28,6 @@ constexpr int kAccuracyDecimals = 1;
 constexpr std::array<const char *, ledcalc::kDriverKinds.size()> kKindPrefixes{
     "lblDriverResistor",   "lblDriverTwoTerminal", "lblDriverAdjustable",
     "lblDriverLowDropout", "lblDriverTransistors", "lblDriverSwitching"};
-
-QFormLayout *MakeForm()
-{
-    auto *form = new QFormLayout;
-    form->setLabelAlignment(Qt::AlignLeft);
-    form->setVerticalSpacing(3);
-    form->setContentsMargins(0, 0, 0, 0);
-    return form;
-}
-
-void MakeBold(QLabel &label)
-{
-    QFont bold = label.font();
-    bold.setBold(true);
-    label.setFont(bold);
-}
 
 } // namespace
 
@@ -98,10 +82,9 @@ QWidget *DriverView::MakeKindBox(KindLabels &labels, const char *prefix)
     labels.verdict = make(box, "Verdict");
     labels.assumes = make(box, "Assumes");
 
-    QFormLayout *form = MakeForm();
-    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     // A caption beside a figure of several lines stands at its first.
-    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFormLayout *form = MakePageForm(Qt::AlignLeft | Qt::AlignTop);
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     form->addRow(labels.title);
     form->addRow(tr("Current:"), labels.current);
     form->addRow(tr("Regulates:"), labels.regulates);
@@ -116,7 +99,7 @@ QWidget *DriverView::MakeKindBox(KindLabels &labels, const char *prefix)
 
 void DriverView::LayOutControls()
 {
-    QFormLayout *inputs = MakeForm();
+    QFormLayout *inputs = MakePageForm();
     // On a wide window the boxes keep the width their values need.
     inputs->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     inputs->setVerticalSpacing(4);
@@ -125,7 +108,7 @@ void DriverView::LayOutControls()
     AddInputRow(*inputs, tr("&Headroom (V):"), txtOwnHeadroom);
     AddInputRow(*inputs, tr("&Accuracy (\u00B1 %):"), txtOwnAccuracy);
 
-    QFormLayout *circuit = MakeForm();
+    QFormLayout *circuit = MakePageForm();
     circuit->addRow(tr("Circuit:"), lblDriverCircuit);
 
     figures_ = new QWidget(this);

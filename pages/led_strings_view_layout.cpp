@@ -4,13 +4,13 @@
 // arrangement and its verdict, the picture, each kind of string in a form of its own, why
 // the strings are not longer, the totals, and why LEDs are never put in
 // parallel on one resistor.
-#include <QFont>
 #include <QFormLayout>
 #include <QVBoxLayout>
 
 #include "advice/led_strings.h"
 #include "pages/current_chart_view.h"
 #include "pages/led_strings_view.h"
+#include "pages/page_forms.h"
 #include "pages/readable_figure.h"
 #include "pages/strings_picture.h"
 #include "widgets/form_rows.h"
@@ -28,15 +28,6 @@ PlainNumberBox *MakeCountBox(QWidget *parent, const char *name, int lowest, int 
     auto *box = new PlainNumberBox(parent, name, lowest, highest, 0);
     box->setValue(value);
     return box;
-}
-
-QFormLayout *MakeForm()
-{
-    auto *form = new QFormLayout;
-    form->setLabelAlignment(Qt::AlignLeft);
-    form->setVerticalSpacing(3);
-    form->setContentsMargins(0, 0, 0, 0);
-    return form;
 }
 
 } // namespace
@@ -57,9 +48,7 @@ void LedStringsView::CreateControls()
     lblStringsMismatch->hide();
     lblStringsProblem = MakeNote(this, "lblStringsProblem");
     lblArrangement = MakeNote(this, "lblArrangement");
-    QFont bold = lblArrangement->font();
-    bold.setBold(true);
-    lblArrangement->setFont(bold);
+    MakeBold(*lblArrangement);
     lblStringsVerdict = MakeFigureLabel(this, "lblStringsVerdict");
     picStrings = new StringsPicture(this);
     picStrings->setObjectName(QStringLiteral("picStrings"));
@@ -84,9 +73,7 @@ QWidget *LedStringsView::MakeKindBox(KindLabels &labels, const char *prefix)
     auto *box = new QWidget;
     labels.box = box;
     labels.title = make(box, "Title");
-    QFont bold = labels.title->font();
-    bold.setBold(true);
-    labels.title->setFont(bold);
+    MakeBold(*labels.title);
     labels.resistor = make(box, "Resistor");
     labels.bands = make(box, "Bands");
     labels.smdCode = make(box, "SmdCode");
@@ -97,7 +84,7 @@ QWidget *LedStringsView::MakeKindBox(KindLabels &labels, const char *prefix)
     labels.rating = make(box, "Rating");
     labels.chip = make(box, "Chip");
 
-    QFormLayout *form = MakeForm();
+    QFormLayout *form = MakePageForm();
     form->addRow(labels.title);
     form->addRow(tr("Resistor:"), labels.resistor);
     form->addRow(tr("Colours:"), labels.bands);
@@ -114,7 +101,7 @@ QWidget *LedStringsView::MakeKindBox(KindLabels &labels, const char *prefix)
 
 void LedStringsView::LayOutControls()
 {
-    QFormLayout *inputs = MakeForm();
+    QFormLayout *inputs = MakePageForm();
     // On a wide window the boxes keep the width their values need.
     inputs->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     AddInputRow(*inputs, tr("N&umber of LEDs:"), txtLedCount);
@@ -124,7 +111,7 @@ void LedStringsView::LayOutControls()
     auto *figures = new QVBoxLayout(figures_);
     figures->setContentsMargins(0, 0, 0, 0);
     figures->addWidget(lblArrangement);
-    QFormLayout *verdict = MakeForm();
+    QFormLayout *verdict = MakePageForm();
     verdict->addRow(tr("Verdict:"), lblStringsVerdict);
     figures->addLayout(verdict);
     figures->addWidget(picStrings);
@@ -140,7 +127,7 @@ void LedStringsView::LayOutControls()
     kindsAndChart_->addWidget(kindsColumn_);
     kindsAndChart_->addWidget(picStringsChart, 1);
     figures->addLayout(kindsAndChart_);
-    QFormLayout *totals = MakeForm();
+    QFormLayout *totals = MakePageForm();
     totals->addRow(tr("Why not longer strings:"), lblWhyNotLonger);
     totals->addRow(tr("Supply current:"), lblSupplyCurrent);
     totals->addRow(tr("From the supply:"), lblSupplyPower);
