@@ -5,7 +5,7 @@
 
 #include <QAccessible>
 
-SpokenComboBox::SpokenComboBox(QWidget *parent) : QComboBox(parent)
+SpokenComboBox::SpokenComboBox(QWidget *parent) : NarrowComboBox(parent)
 {
     connect(this, &QComboBox::currentIndexChanged, this, &SpokenComboBox::ReportChoice);
 }

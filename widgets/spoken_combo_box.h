@@ -6,9 +6,9 @@
 // text), and reports each change of it.
 #pragma once
 
-#include <QComboBox>
+#include "widgets/narrow_combo_box.h"
 
-class SpokenComboBox : public QComboBox {
+class SpokenComboBox : public NarrowComboBox {
     Q_OBJECT
 public:
     explicit SpokenComboBox(QWidget *parent = nullptr);

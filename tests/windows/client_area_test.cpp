@@ -49,6 +49,8 @@ private slots:
     void everyFocusLiesWhollyInView();
     void pageDownScrollsFromAButton();
     void pagesTakeTheRoomTheWindowHas();
+    void everyPageFitsBesideOnANetbook_data();
+    void everyPageFitsBesideOnANetbook();
 };
 
 void ClientAreaTest::everyFocusLiesWhollyInView_data()
@@ -164,6 +166,55 @@ void ClientAreaTest::pagesTakeTheRoomTheWindowHas()
     QVERIFY(small.width() > window.width() - 60);
     QVERIFY(!scroll->horizontalScrollBar()->isVisible());
     QVERIFY(scroll->verticalScrollBar()->isVisible());
+}
+
+void ClientAreaTest::everyPageFitsBesideOnANetbook_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("1024 x 600, placed by the rule") << RuleClient(1024, 600);
+    // openbox's frame takes a pixel each side and its title bar.
+    QTest::newRow("1024 x 600 in openbox's frame") << RuleClient(1024, 600) - QSize(2, 25);
+}
+
+// On a 1024 x 600 netbook every page stands beside the design and asks for
+// no more width than it has there, whatever the worst-case page's lists
+// hold: the window neither scrolls sideways for a page nor moves the pages
+// below the design as one is turned to. (The lists give way to the room
+// there is, their choices cut short.)
+void ClientAreaTest::everyPageFitsBesideOnANetbook()
+{
+    QFETCH(QSize, client);
+    ScriptedQtServices services;
+    frmOhmette window(services);
+    window.resize(client);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    Calculate(window, services, {"12", "2", "0.015"});
+    auto *pages = Control<QTabWidget>(window, "tabAdvice");
+    const int designWidth = Control(window, "pnlDesign")->width();
+    const auto check = [&](const QString &what) {
+        QApplication::processEvents();
+        const QWidget *page = pages->currentWidget();
+        QVERIFY2(pages->mapTo(&window, QPoint(0, 0)).x() >= designWidth,
+                 qPrintable(what + QStringLiteral(": the pages went below the design")));
+        QVERIFY2(page->minimumSizeHint().width() <= page->width(),
+                 qPrintable(QStringLiteral("%1: %2 px asked, %3 px given")
+                                .arg(what)
+                                .arg(page->minimumSizeHint().width())
+                                .arg(page->width())));
+    };
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        check(pages->tabText(page));
+    }
+    pages->setCurrentIndex(1);
+    for (const char *name : {"cboSupply", "cboLed"}) {
+        auto *list = Control<QComboBox>(window, name);
+        for (int choice = 0; choice < list->count(); ++choice) {
+            list->setCurrentIndex(choice);
+            check(list->currentText());
+        }
+    }
 }
 
 QTEST_MAIN(ClientAreaTest)
