@@ -33,11 +33,9 @@ void NarrowComboBox::paintEvent(QPaintEvent * /*event*/)
     initStyleOption(&option);
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     if (!isEditable()) {
-        QRect field =
+        // The style draws the text a pixel in from each side of the field.
+        const QRect field =
             style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-        if (!option.currentIcon.isNull()) {
-            field.setLeft(field.left() + option.iconSize.width() + 4);
-        }
         option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, field.width() - 2);
     }
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);

@@ -1,4 +1,4 @@
-// A list box that may stand narrower than its longest choice. Its natural
+// A list box of text choices that may stand narrower than its longest choice. Its natural
 // width is still that of the longest choice, which it takes wherever the
 // room allows; where a layout is short of room it gives way down to a dozen
 // characters and shows its choice cut with an ellipsis, rather than widen
