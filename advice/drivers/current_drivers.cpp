@@ -314,7 +314,9 @@ DriverDesign SwitchingDesign(const DriverQuestion &question)
         design.topology = Topology::StepUpDown;
     }
     // Its losses, at the LEDs' highest power, are shared by its parts.
-    const double ledWatts = string.ledHighVolts * design.fastAmps;
+    const double ledWatts = string.ledHighVolts > 0
+                                ? string.ledHighVolts * design.fastAmps
+                                : 0; // no voltage on the LEDs: no power, whatever the current
     design.partWatts = ledWatts * (1 / kSwitchingEfficiency - 1);
     design.load = SemiconductorLoad(design.partWatts, question.worst.ambientCelsius, false);
     Judge(design, question);

@@ -2,8 +2,9 @@
 // to 16 V as an application note draws them, the verdict on the circuits
 // people build, each kind set from its own figures, the user's figures for
 // their own part, the chart's bands against the figures, no current through
-// a regulator with nothing across it, and no "nan", "inf" or exponent for
-// any supply, colour and string.
+// a regulator with nothing across it, no switching loss for LEDs with no
+// voltage, and no "nan", "inf" or exponent for any supply, colour and
+// string.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -268,6 +269,16 @@ TEST(DriverModels, NothingAcrossALinearRegulatorIsNoCurrent)
     ASSERT_EQ(design.refusal, DriverRefusal::None);
     EXPECT_EQ(design.highAmps, 0);
     EXPECT_EQ(design.lowAmps, 0);
+}
+
+// LEDs with no voltage across them take no power from a switching driver,
+// however large its current: 0, not infinity times 0.
+TEST(DriverModels, NoVoltageOnTheLedsIsNoSwitchingLoss)
+{
+    const DriverQuestion question = Circuit({10, 17, 0, 0, 10}, {17, 1e-54, 1.75e308}, 64, 100);
+    const DriverDesign design = DesignDriver(question, DriverKind::Switching);
+    ASSERT_EQ(design.refusal, DriverRefusal::None);
+    EXPECT_EQ(design.partWatts, 0);
 }
 
 } // namespace
