@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "services/qt_calc_services.h"
+#include "windows/place_window.h"
 
 namespace {
 
@@ -67,9 +68,11 @@ void MainWindowInWaiting::BuildStep(int step)
         window_ = std::make_unique<frmOhmette>(services_);
         break;
     case 1:
-        // Drawn once off the screen: the style's polish, the layouts, the
-        // fonts' glyphs and the drawing's pixels are made now rather than
-        // at the first paint. No native window is made for it.
+        // Drawn once off the screen, at the size it will show at: the
+        // style's polish, the layouts, the fonts' glyphs and the drawing's
+        // pixels are made now rather than at the first paint, and the show
+        // lays nothing out again. No native window is made for it.
+        SizeByRule(*window_);
         static_cast<void>(window_->grab());
         break;
     default: {

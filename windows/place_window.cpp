@@ -130,12 +130,25 @@ QSize NeededSize(const QWidget &window, const QSize &ruleClientSize)
     return content.boundedTo(ruleClientSize);
 }
 
+namespace {
+
+QSize RuleClientSize(const QWidget &window, const QRect &frame)
+{
+    return frame.size() - (window.frameGeometry().size() - window.geometry().size());
+}
+
+} // namespace
+
+void SizeByRule(QWidget &window)
+{
+    window.resize(RuleClientSize(window, PlacementRect(window.screen()->availableGeometry())));
+}
+
 void PlaceWindow(QWidget &window)
 {
     window.winId(); // the native window, through which Qt learns the frame where it can
     const QRect frame = PlacementRect(window.screen()->availableGeometry());
-    const QSize frameExtra = window.frameGeometry().size() - window.geometry().size();
-    const QSize client = frame.size() - frameExtra;
+    const QSize client = RuleClientSize(window, frame);
     const QSize needed = NeededSize(window, client);
     window.setMinimumSize(needed);
     window.move(frame.topLeft()); // a top-level window's position is its frame's

@@ -35,6 +35,11 @@ std::optional<QRect> FittedGeometry(const QRect &frame, const QMargins &margins,
 // controls; for one whose client area scrolls, what its layout asks.
 QSize NeededSize(const QWidget &window, const QSize &ruleClientSize);
 
+// Gives a window the size the rule will place it at, as far as its frame is
+// known now: a window laid out before it shows is then laid out at the size
+// it shows at, once.
+void SizeByRule(QWidget &window);
+
 // Places and sizes the window by the rule on its screen. The frame counts
 // as part of the window: where the window manager frames the window only
 // once it shows, the window is fitted again, once, when the frame appears.

@@ -8,6 +8,7 @@
 
 #include "window_test_support.h"
 #include "windows/main_window_in_waiting.h"
+#include "windows/place_window.h"
 
 class MainWindowInWaitingTest : public QObject {
     Q_OBJECT
@@ -17,6 +18,7 @@ private slots:
     void buildsOnlyOnceTheDisclaimerIsOnTheScreen();
     void staysHiddenFromDesktopAndReaderUntilShown();
     void windowAskedForAtOnceIsWhole();
+    void drawnInAdvanceAtTheSizeOfTheRule();
 };
 
 void MainWindowInWaitingTest::buildsOnlyOnceTheDisclaimerIsOnTheScreen()
@@ -79,6 +81,23 @@ void MainWindowInWaitingTest::windowAskedForAtOnceIsWhole()
     QCoreApplication::processEvents();
     QCOMPARE(waiting.StepsDone(), MainWindowInWaiting::kSteps);
     QCOMPARE(&waiting.Window(), &window);
+}
+
+// Laid out and drawn while the disclaimer waits at the size the rule gives
+// it (no frame is known before the window is native, none on X11 before it
+// maps): the show after Yes has nothing to lay out again.
+void MainWindowInWaitingTest::drawnInAdvanceAtTheSizeOfTheRule()
+{
+    ScriptedQtServices services;
+    MainWindowInWaiting waiting(services);
+    QLabel disclaimer(QStringLiteral("Warning"));
+    disclaimer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&disclaimer));
+    QTRY_COMPARE(waiting.StepsDone(), MainWindowInWaiting::kSteps);
+
+    const frmOhmette &window = waiting.Window();
+    QVERIFY(window.windowHandle() == nullptr);
+    QCOMPARE(window.size(), PlacementRect(window.screen()->availableGeometry()).size());
 }
 
 QTEST_MAIN(MainWindowInWaitingTest)
