@@ -26,7 +26,10 @@ int main(int argc, char *argv[])
     frmOhmette &window = waiting.Window();
     PlaceWindow(window);
     window.show();
-    // For the windows to come (the rights window); the main window has it.
+    // The program's icon, for the main window and the windows to come. The
+    // main window's goes to the window manager once its map has been asked
+    // for: the map need not wait for the icon's conversion and 33 KB, and the
+    // manager takes the icon as it comes.
     QApplication::setWindowIcon(waiting.Icon());
     return QApplication::exec();
 }

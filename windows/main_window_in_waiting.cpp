@@ -80,7 +80,6 @@ void MainWindowInWaiting::BuildStep(int step)
         for (const int size : kIconSizes) {
             icon_.addPixmap(drawing.pixmap(QSize(size, size), 1.0));
         }
-        window_->setWindowIcon(icon_); // no native window yet: kept for the show
         break;
     }
     }
