@@ -72,7 +72,7 @@ void MainWindowInWaiting::BuildStep(int step)
         // style's polish, the layouts, the fonts' glyphs and the drawing's
         // pixels are made now rather than at the first paint, and the show
         // lays nothing out again. No native window is made for it.
-        SizeByRule(*window_);
+        PlaceByRuleAsFarAsKnown(*window_);
         static_cast<void>(window_->grab());
         break;
     default: {

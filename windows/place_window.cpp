@@ -139,9 +139,11 @@ QSize RuleClientSize(const QWidget &window, const QRect &frame)
 
 } // namespace
 
-void SizeByRule(QWidget &window)
+void PlaceByRuleAsFarAsKnown(QWidget &window)
 {
-    window.resize(RuleClientSize(window, PlacementRect(window.screen()->availableGeometry())));
+    const QRect frame = PlacementRect(window.screen()->availableGeometry());
+    window.move(frame.topLeft());
+    window.resize(RuleClientSize(window, frame));
 }
 
 void PlaceWindow(QWidget &window)

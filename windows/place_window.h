@@ -35,10 +35,10 @@ std::optional<QRect> FittedGeometry(const QRect &frame, const QMargins &margins,
 // controls; for one whose client area scrolls, what its layout asks.
 QSize NeededSize(const QWidget &window, const QSize &ruleClientSize);
 
-// Gives a window the size the rule will place it at, as far as its frame is
-// known now: a window laid out before it shows is then laid out at the size
-// it shows at, once.
-void SizeByRule(QWidget &window);
+// Places a window by the rule as far as its frame is known now. A window
+// prepared before it shows is laid out at the size it shows at, once, and
+// made native where it will stand.
+void PlaceByRuleAsFarAsKnown(QWidget &window);
 
 // Places and sizes the window by the rule on its screen. The frame counts
 // as part of the window: where the window manager frames the window only
