@@ -5,7 +5,6 @@
 
 #include "services/compositor_title_bars.h"
 #include "services/qt_calc_services.h"
-#include "services/qt_event_loop.h"
 #include "windows/frm_ohmette.h"
 #include "windows/main_window_in_waiting.h"
 #include "windows/place_window.h"
@@ -13,7 +12,6 @@
 int main(int argc, char *argv[])
 {
     PreferCompositorTitleBars(); // before Qt connects to the display
-    PreferQtEventLoop();         // before Qt makes its event loop
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("LED Resistor Calculator"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
