@@ -85,6 +85,12 @@ private:
 // bottom edges.
 constexpr int kContentEdge = 8;
 
+// The client area the rule's frame leaves, less the frame as far as it is known.
+QSize RuleClientSize(const QWidget &window, const QRect &frame)
+{
+    return frame.size() - (window.frameGeometry().size() - window.geometry().size());
+}
+
 } // namespace
 
 WindowPlacement PlacementFor(double screenWidthTwips, double screenHeightTwips)
@@ -129,15 +135,6 @@ QSize NeededSize(const QWidget &window, const QSize &ruleClientSize)
     }
     return content.boundedTo(ruleClientSize);
 }
-
-namespace {
-
-QSize RuleClientSize(const QWidget &window, const QRect &frame)
-{
-    return frame.size() - (window.frameGeometry().size() - window.geometry().size());
-}
-
-} // namespace
 
 void PlaceByRuleAsFarAsKnown(QWidget &window)
 {
