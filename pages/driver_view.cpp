@@ -26,7 +26,8 @@ constexpr int kMostKindColumns = 3;
 // The kinds the user may give figures of their own: all but the resistor.
 DriverKind OwnKindAt(int index)
 {
-    return kDriverKinds.at(static_cast<std::size_t>(std::clamp(index, 0, 4)) + 1);
+    const int last = static_cast<int>(kDriverKinds.size()) - 2;
+    return kDriverKinds.at(static_cast<std::size_t>(std::clamp(index, 0, last)) + 1);
 }
 
 } // namespace

@@ -26,8 +26,8 @@ constexpr int kAccuracyDecimals = 1;
 
 // Each kind's labels are named after it: lblTwoTerminalCurrent.
 constexpr std::array<const char *, ledcalc::kDriverKinds.size()> kKindPrefixes{
-    "lblDriverResistor",   "lblDriverTwoTerminal", "lblDriverAdjustable",
-    "lblDriverLowDropout", "lblDriverTransistors", "lblDriverSwitching"};
+    "lblDriverResistor",       "lblDriverTwoTerminal", "lblDriverAdjustable", "lblDriverLinear",
+    "lblDriverLowVoltageSink", "lblDriverTransistors", "lblDriverSwitching"};
 
 } // namespace
 
@@ -42,7 +42,8 @@ void DriverView::CreateControls()
     cboOwnKind->setObjectName(QStringLiteral("cboOwnKind"));
     for (const char *kind :
          {QT_TR_NOOP("Two-terminal regulator"), QT_TR_NOOP("Adjustable regulator"),
-          QT_TR_NOOP("Low-dropout driver"), QT_TR_NOOP("Two transistors"), QT_TR_NOOP("Switching driver")}) {
+          QT_TR_NOOP("40 V linear driver"), QT_TR_NOOP("Low-voltage sink"), QT_TR_NOOP("Two transistors"),
+          QT_TR_NOOP("Switching driver")}) {
         cboOwnKind->addItem(tr(kind));
     }
     cboOwnKind->setToolTip(tr("The kind whose headroom and accuracy you know from your part's datasheet"));

@@ -1,19 +1,24 @@
-// The kinds' models. Their figures are typical ones, from typical
-// datasheets of each kind of part (not of one maker's part):
-// - two-terminal constant-current regulators for LEDs (SOD-123 and
-//   SOT-223 packages): +-10 % at their rated current, about 1.8 V across
-//   them for most of it, 45 V and about half a watt;
+// The kinds' models. Their figures are typical ones, from the datasheets
+// of a class of real parts (not of one maker's part):
+// - two-terminal constant-current regulators for LEDs (the 20 mA class in
+//   SOD-123, with SOT-223 and DPAK versions): +-10 % at their rated
+//   current, about 1.8 V across them for most of it, up to 45 V;
 // - three-terminal adjustable regulators: a 1.25 V reference within +-4 %,
-//   about 1.75 V of dropout, a 10 mA minimum load, 1.5 A and 40 V between
-//   input and output;
+//   about 4 V across regulator and set resistor together at 20 mA and more
+//   (measured), a 10 mA minimum load, 1.5 A and 40 V between input and
+//   output;
+// - 40 V linear LED drivers: about 0.8 V across them, 1.4 V above 18 mA,
+//   +-5 % with their set resistor;
+// - low-voltage low-dropout LED sinks (the single-cell flashlight kind): a
+//   few tenths of a volt across them at their current, powered from the
+//   supply itself, 2.7 to 6 V (7 V at most), +-5 %;
 // - two transistors as a current source: a base-emitter voltage of about
 //   0.65 V at 25 C, falling 2 mV a degree, about +-10 % from part to part;
-// - linear constant-current LED drivers: a few tenths of a volt of dropout,
-//   +-5 % with their set resistor, 40 V;
 // - switching LED drivers: about 85 % efficient, +-5 %.
-// Package ratings: small packages (SOT-23, SOD-123, SOT-223, TO-92) about
-// 0.5 W and a TO-220 in free air about 2 W at 25 C, derated to none at a
-// 150 C junction.
+// Packages on small copper (or in free air) at 25 C, derated to none at a
+// 150 C junction: SOD-123 and SOT-23 about 0.25 W, SOT-89 0.5 W, SOT-223
+// 1 W, DPAK 1.5 W, TO-220 2 W; on a heatsink, 4 K/W from the junction to
+// the heatsink.
 #include "advice/drivers/current_drivers.h"
 
 #include <algorithm>
@@ -28,10 +33,32 @@ constexpr int kMostSeriesLeds = 100;
 // A headroom typed as 0 is taken as this, so that the current still has a
 // slope to fall along.
 constexpr double kLeastHeadroom = 0.01;
-// Package ratings at 25 C.
+// A switching driver's losses are shared by its parts: small ones take
+// this much, larger ones four times as much.
 constexpr double kSmallPackageWatts = 0.5;
 constexpr double kLargerPackageWatts = 2;
 constexpr double kRatedCelsius = 25;
+// The 40 V linear driver needs more across it above this current.
+constexpr double kLinearDriverKneeAmps = 0.018;
+
+constexpr std::array<PackageRating, 8> kPackageRatings{{
+    {Package::None, "", 0},
+    {Package::Sod123, "SOD-123", 0.25},
+    {Package::Sot23, "SOT-23", 0.25},
+    {Package::Sot89, "SOT-89", 0.5},
+    {Package::Sot223, "SOT-223", 1},
+    {Package::Dpak, "DPAK", 1.5},
+    {Package::To220, "TO-220", 2},
+    {Package::To220Heatsink, "TO-220", 0},
+}};
+
+constexpr std::array<Package, 3> kTwoTerminalPackages{Package::Sod123, Package::Sot223, Package::Dpak};
+constexpr std::array<Package, 4> kAdjustablePackages{Package::Sot223, Package::Dpak, Package::To220,
+                                                     Package::To220Heatsink};
+constexpr std::array<Package, 2> kLinearDriverPackages{Package::Sot23, Package::Sot223};
+constexpr std::array<Package, 2> kSinkPackages{Package::Sot89, Package::Dpak};
+constexpr std::array<Package, 5> kPassTransistorPackages{Package::Sot23, Package::Sot223, Package::Dpak,
+                                                         Package::To220, Package::To220Heatsink};
 constexpr double kJunctionCelsius = 150;
 // Resistors: a small part up to 1 W (a 2512 chip, a common through-hole
 // part), a power resistor up to 5 W; above that one on a heatsink.
@@ -55,9 +82,14 @@ bool AllFinite(const DriverQuestion &question)
     return true;
 }
 
+double WantedAmps(const DriverQuestion &question)
+{
+    return question.worst.typed.value_or(WorstCaseQuestion::Typed{}).amps;
+}
+
 DriverFigures FiguresFor(const DriverQuestion &question, DriverKind kind)
 {
-    return question.ownKind == kind ? question.ownFigures : TypicalFigures(kind);
+    return question.ownKind == kind ? question.ownFigures : TypicalFiguresAt(kind, WantedAmps(question));
 }
 
 // A semiconductor's share of its rated power at the ambient temperature.
@@ -66,17 +98,41 @@ double SemiconductorDerating(double ambientCelsius)
     return std::clamp((kJunctionCelsius - ambientCelsius) / (kJunctionCelsius - kRatedCelsius), 0.0, 1.0);
 }
 
-PartLoad SemiconductorLoad(double watts, double ambientCelsius, bool onlySmall)
+// A switching driver's losses, shared by its parts.
+PartLoad SwitchingLoad(double watts, double ambientCelsius)
 {
     const double derating = SemiconductorDerating(ambientCelsius);
     const auto holds = [&](double rated) { return 2 * watts <= rated * derating * (1 + kBinaryNoise); };
     if (holds(kSmallPackageWatts)) {
         return PartLoad::Small;
     }
-    if (onlySmall) {
-        return PartLoad::OverRating;
-    }
     return holds(kLargerPackageWatts) ? PartLoad::Larger : PartLoad::Heatsink;
+}
+
+// The smallest of the kind's packages that takes the regulating part's
+// power with the twofold margin, or a TO-220 on the heatsink it needs.
+void ChoosePackage(DriverDesign &design, double ambientCelsius)
+{
+    const double derating = SemiconductorDerating(ambientCelsius);
+    const double needed = 2 * design.partWatts;
+    for (const Package package : PackagesOf(design.kind)) {
+        if (package == Package::To220Heatsink) {
+            // The junction's rise over the ambient at twice the power, less
+            // what the TO-220 itself gives up on the way.
+            const double room = (kJunctionCelsius - ambientCelsius) / needed - kTo220CaseKelvinPerWatt;
+            design.package = package;
+            design.heatsinkKelvinPerWatt = room;
+            design.load = room >= kBestHeatsinkKelvinPerWatt ? PartLoad::Heatsink : PartLoad::OverRating;
+            return;
+        }
+        if (needed <= RatingOf(package).watts * derating * (1 + kBinaryNoise)) {
+            design.package = package;
+            design.load = PartLoad::Small;
+            return;
+        }
+    }
+    design.package = PackagesOf(design.kind).back();
+    design.load = PartLoad::OverRating;
 }
 
 PartLoad ResistorLoad(double watts, double ambientCelsius)
@@ -166,8 +222,7 @@ void LinearPower(DriverDesign &design, const DriverQuestion &question, double se
     design.partWatts = design.partVolts * amps;
     design.setWatts = std::min(std::max(across, 0.0), setVolts) * amps;
     design.overVolts = design.partVolts > mostVolts;
-    design.load = SemiconductorLoad(design.partWatts, question.worst.ambientCelsius,
-                                    design.kind == DriverKind::TwoTerminal);
+    ChoosePackage(design, question.worst.ambientCelsius);
 }
 
 DriverDesign ResistorDesign(const DriverQuestion &question)
@@ -245,8 +300,10 @@ DriverDesign TwoTerminalDesign(const DriverQuestion &question)
 
 // A regulator whose current a standard resistor sets, I = volts / R: the
 // value at or above volts / wanted, larger where the fastest corner would
-// pass the cap.
-DriverDesign SetByResistor(const DriverQuestion &question, DriverKind kind, double setVolts, int parts)
+// pass the cap, smaller where the slowest would fall under the part's
+// minimum load.
+DriverDesign SetByResistor(const DriverQuestion &question, DriverKind kind, double setVolts, int parts,
+                           double leastAmps = 0)
 {
     DriverDesign design;
     design.kind = kind;
@@ -271,8 +328,24 @@ DriverDesign SetByResistor(const DriverQuestion &question, DriverKind kind, doub
             }
         }
     }
+    const auto slowest = [&](double ohms) { return setVolts * (1 - accuracy) / (ohms * (1 + tolerance)); };
+    if (slowest(design.setOhms) < leastAmps * (1 - kBinaryNoise)) {
+        // The largest value that keeps the slowest part at its minimum
+        // load, where that keeps the cap too.
+        const std::vector<double> values = StandardValues(question.series);
+        const auto within = std::find_if(values.rbegin(), values.rend(), [&](double ohms) {
+            return slowest(ohms) >= leastAmps * (1 - kBinaryNoise);
+        });
+        const bool capKept = within != values.rend() &&
+                             (bounds.capAmps == 0 || fastest(*within) <= bounds.capAmps * (1 + kBinaryNoise));
+        if (!capKept) {
+            design.refusal = DriverRefusal::UnderLeastAmps;
+            return design;
+        }
+        design.setOhms = *within;
+    }
     design.setAmps = setVolts / design.setOhms;
-    design.slowAmps = setVolts * (1 - accuracy) / (design.setOhms * (1 + tolerance));
+    design.slowAmps = slowest(design.setOhms);
     design.fastAmps = fastest(design.setOhms);
     design.regulatesFrom =
         RegulatesFrom(StringSpread(question), design.figures.headroomVolts, design.slowAmps);
@@ -293,7 +366,7 @@ DriverDesign AdjustableDesign(const DriverQuestion &question)
             wanted > kAdjustableMostAmps ? DriverRefusal::OverMostAmps : DriverRefusal::UnderLeastAmps;
         return design;
     }
-    return SetByResistor(question, DriverKind::Adjustable, kAdjustableReferenceVolts, 2);
+    return SetByResistor(question, DriverKind::Adjustable, kAdjustableReferenceVolts, 2, kAdjustableLeastAmps);
 }
 
 DriverDesign TransistorsDesign(const DriverQuestion &question)
@@ -303,22 +376,58 @@ DriverDesign TransistorsDesign(const DriverQuestion &question)
     return SetByResistor(question, DriverKind::Transistors, baseEmitter, 4);
 }
 
-// Set to the wanted current by its own resistor, within its accuracy.
+// A current two significant figures long at or under the given one:
+// 333 mA gives 330 mA.
+double RoundedDown(double amps)
+{
+    const double step = std::pow(10.0, std::floor(std::log10(amps)) - 1);
+    return std::floor(amps / step * (1 + kBinaryNoise)) * step;
+}
+
+// Set to the wanted current by its own resistor, within its accuracy; set
+// lower where that accuracy would pass the limit.
 DriverDesign SetToWanted(const DriverQuestion &question, DriverKind kind, int parts)
 {
     DriverDesign design;
     design.kind = kind;
     design.parts = parts;
     design.figures = FiguresFor(question, kind);
-    design.setAmps = question.worst.typed.value_or(WorstCaseQuestion::Typed{}).amps;
-    design.slowAmps = design.setAmps * (1 - design.figures.accuracy);
-    design.fastAmps = design.setAmps * (1 + design.figures.accuracy);
+    design.setAmps = WantedAmps(question);
+    const CurrentBounds bounds = DriverBounds(question);
+    const double accuracy = design.figures.accuracy;
+    if (bounds.capIsLimit && design.setAmps * (1 + accuracy) > bounds.capAmps * (1 + kBinaryNoise)) {
+        const double lowered = RoundedDown(bounds.capAmps / (1 + accuracy));
+        if (lowered > 0) {
+            design.setAmps = lowered;
+            design.setUnderLimit = true;
+        }
+    }
+    design.slowAmps = design.setAmps * (1 - accuracy);
+    design.fastAmps = design.setAmps * (1 + accuracy);
     return design;
 }
 
-DriverDesign LowDropoutDesign(const DriverQuestion &question)
+// Where the supply leaves a kind's own range, it is not proposed.
+DriverRefusal SupplyRefusal(const DriverQuestion &question, DriverKind kind)
 {
-    DriverDesign design = SetToWanted(question, DriverKind::LowDropout, 2);
+    const SupplyRange range = SupplyRangeOf(kind);
+    const DesignSpread &spread = question.worst.spread;
+    if (range.mostVolts > 0 && spread.supplyHighVolts > range.mostVolts * (1 + kBinaryNoise)) {
+        return DriverRefusal::OverSupply;
+    }
+    if (spread.supplyLowVolts < range.leastVolts * (1 - kBinaryNoise)) {
+        return DriverRefusal::UnderSupply;
+    }
+    return DriverRefusal::None;
+}
+
+DriverDesign LinearSetToWanted(const DriverQuestion &question, DriverKind kind)
+{
+    DriverDesign design = SetToWanted(question, kind, 2);
+    design.refusal = SupplyRefusal(question, kind);
+    if (design.refusal != DriverRefusal::None) {
+        return design;
+    }
     design.regulatesFrom =
         RegulatesFrom(StringSpread(question), design.figures.headroomVolts, design.slowAmps);
     LinearPower(design, question, 0, kLinearMostVolts);
@@ -350,7 +459,7 @@ DriverDesign SwitchingDesign(const DriverQuestion &question)
                                 ? ledVolts * design.fastAmps
                                 : 0; // no voltage on the LEDs: no power, whatever the current
     design.partWatts = ledWatts * (1 / kSwitchingEfficiency - 1);
-    design.load = SemiconductorLoad(design.partWatts, question.worst.ambientCelsius, false);
+    design.load = SwitchingLoad(design.partWatts, question.worst.ambientCelsius);
     Judge(design, question);
     return design;
 }
@@ -361,18 +470,55 @@ const std::array<double, 8> kTwoTerminalAmps{0.010, 0.015, 0.020, 0.025, 0.030, 
 
 DriverFigures TypicalFigures(DriverKind kind)
 {
+    return TypicalFiguresAt(kind, 0.020);
+}
+
+DriverFigures TypicalFiguresAt(DriverKind kind, double amps)
+{
     switch (kind) {
     case DriverKind::TwoTerminal:
         return {1.8, 0.10};
     case DriverKind::Adjustable:
-        return {3.0, 0.04}; // 1.25 V across its set resistor and its dropout
-    case DriverKind::LowDropout:
+        return {4.0, 0.04}; // 1.25 V across its set resistor and its dropout
+    case DriverKind::LinearDriver:
+        return {amps > kLinearDriverKneeAmps * (1 + kBinaryNoise) ? 1.4 : 0.8, 0.05};
+    case DriverKind::LowVoltageSink:
         return {0.3, 0.05};
     case DriverKind::Transistors:
         return {1.0, 0.10};
     case DriverKind::Switching:
         return {1.0, 0.05};
     case DriverKind::Resistor:
+        break;
+    }
+    return {};
+}
+
+SupplyRange SupplyRangeOf(DriverKind kind)
+{
+    return kind == DriverKind::LowVoltageSink ? SupplyRange{2.7, 6} : SupplyRange{};
+}
+
+const PackageRating &RatingOf(Package package)
+{
+    return kPackageRatings.at(static_cast<std::size_t>(package));
+}
+
+std::span<const Package> PackagesOf(DriverKind kind)
+{
+    switch (kind) {
+    case DriverKind::TwoTerminal:
+        return kTwoTerminalPackages;
+    case DriverKind::Adjustable:
+        return kAdjustablePackages;
+    case DriverKind::LinearDriver:
+        return kLinearDriverPackages;
+    case DriverKind::LowVoltageSink:
+        return kSinkPackages;
+    case DriverKind::Transistors:
+        return kPassTransistorPackages;
+    case DriverKind::Resistor:
+    case DriverKind::Switching:
         break;
     }
     return {};
@@ -412,8 +558,9 @@ DriverDesign DesignDriver(const DriverQuestion &question, DriverKind kind)
         return TwoTerminalDesign(question);
     case DriverKind::Adjustable:
         return AdjustableDesign(question);
-    case DriverKind::LowDropout:
-        return LowDropoutDesign(question);
+    case DriverKind::LinearDriver:
+    case DriverKind::LowVoltageSink:
+        return LinearSetToWanted(question, kind);
     case DriverKind::Transistors:
         return TransistorsDesign(question);
     case DriverKind::Switching:

@@ -1,13 +1,15 @@
 // What holds an LED's current over a supply range: the series resistor
-// beside the regulators a hobbyist can build or buy, each modelled from its
-// typical datasheet figures and judged over the same supply range, LED
-// spread and bounds: its currents at the unkindest corners, the supply from
-// which it regulates, the power in its regulating part and the package
-// that takes it, its efficiency at the typed supply and its parts.
+// beside the regulators a hobbyist can build or buy, each modelled from the
+// typical datasheet figures of a class of real parts and judged over the
+// same supply range, LED spread and bounds: its currents at the unkindest
+// corners, the supply from which it regulates, the supplies it works from,
+// the power in its regulating part and the package that takes it, its
+// efficiency at the typed supply and its parts.
 #pragma once
 
 #include <array>
 #include <optional>
+#include <span>
 
 #include "advice/standard_parts.h"
 #include "advice/worst_case.h"
@@ -16,11 +18,19 @@
 namespace ledcalc {
 
 // Simplest first: fewest parts, the resistor before all.
-enum class DriverKind { Resistor, TwoTerminal, Adjustable, LowDropout, Transistors, Switching };
+enum class DriverKind {
+    Resistor,
+    TwoTerminal,    // a two-terminal constant-current regulator
+    Adjustable,     // a three-terminal adjustable regulator as a current source
+    LinearDriver,   // a 40 V linear LED driver
+    LowVoltageSink, // a low-voltage low-dropout LED current sink, up to about 6 V
+    Transistors,    // two transistors as a current source
+    Switching
+};
 
-constexpr std::array<DriverKind, 6> kDriverKinds{DriverKind::Resistor,    DriverKind::TwoTerminal,
-                                                 DriverKind::Adjustable,  DriverKind::LowDropout,
-                                                 DriverKind::Transistors, DriverKind::Switching};
+constexpr std::array<DriverKind, 7> kDriverKinds{
+    DriverKind::Resistor,       DriverKind::TwoTerminal, DriverKind::Adjustable, DriverKind::LinearDriver,
+    DriverKind::LowVoltageSink, DriverKind::Transistors, DriverKind::Switching};
 
 // A regulator's own figures, which the user may replace with their part's.
 struct DriverFigures {
@@ -33,9 +43,22 @@ struct DriverFigures {
     bool operator==(const DriverFigures &) const = default;
 };
 
-// The typical figures of each kind; none for the resistor, whose accuracy is
-// its series' tolerance.
+// The typical figures of each kind at 20 mA, as the page offers them for
+// the user's own part; none for the resistor, whose accuracy is its
+// series' tolerance.
 DriverFigures TypicalFigures(DriverKind kind);
+
+// Its typical figures at a current: a 40 V linear LED driver needs more
+// across it above 18 mA.
+DriverFigures TypicalFiguresAt(DriverKind kind, double amps);
+
+// The supplies a kind works from: a low-voltage sink is powered from the
+// supply it regulates, whose range its datasheet bounds.
+struct SupplyRange {
+    double leastVolts = 0;
+    double mostVolts = 0; // 0: no bound of its own
+};
+SupplyRange SupplyRangeOf(DriverKind kind);
 
 // The currents two-terminal regulators are commonly sold for, smallest first.
 extern const std::array<double, 8> kTwoTerminalAmps;
@@ -44,7 +67,7 @@ extern const std::array<double, 8> kTwoTerminalAmps;
 constexpr double kTwoTerminalMostVolts = 45;  // across it
 constexpr double kTwoTerminalMostWatts = 0.5; // in its small package
 constexpr double kAdjustableReferenceVolts = 1.25;
-constexpr double kAdjustableLeastAmps = 0.010; // its minimum load
+constexpr double kAdjustableLeastAmps = 0.010; // its minimum load, the datasheets' most
 constexpr double kAdjustableMostAmps = 1.5;
 constexpr double kBaseEmitterVolts = 0.65; // at 25 C
 constexpr double kBaseEmitterVoltsPerKelvin = -0.002;
@@ -54,10 +77,33 @@ constexpr double kSwitchingEfficiency = 0.85;
 enum class Topology { None, StepDown, StepUp, StepUpDown };
 
 // How the regulating part takes its power, with a twofold margin after
-// derating: a small package (0.5 W: SOT-23 to SOT-223, TO-92; a resistor
-// up to 1 W), a larger one (2 W: TO-220 in free air; a power resistor up
-// to 5 W), a heatsink (a resistor up to 10 W), or not at all.
+// derating: in a part on the board with no heatsink (a regulator in one of
+// its packages on small copper, a resistor up to 1 W), a larger one (a
+// power resistor up to 5 W, a switching driver's larger parts), on a
+// heatsink, or not at all.
 enum class PartLoad { Small, Larger, Heatsink, OverRating };
+
+// The packages regulators come in, smallest first, each rated on small
+// copper at 25 C; a TO-220 on a heatsink takes what the heatsink lets it.
+enum class Package { None, Sod123, Sot23, Sot89, Sot223, Dpak, To220, To220Heatsink };
+
+struct PackageRating {
+    Package package = Package::None;
+    const char *name = "";
+    double watts = 0; // at 25 C, on small copper or in free air
+};
+
+// "SOD-123" and its rating; none for Package::None and the heatsink.
+const PackageRating &RatingOf(Package package);
+
+// The packages a kind's parts are commonly sold in, smallest first.
+std::span<const Package> PackagesOf(DriverKind kind);
+
+// What a TO-220 gives up between its junction and a heatsink: its own
+// junction-to-case and the mounting, in kelvin a watt.
+constexpr double kTo220CaseKelvinPerWatt = 4;
+// The best heatsink a hobbyist bolts a TO-220 to.
+constexpr double kBestHeatsinkKelvinPerWatt = 1;
 
 // Why a kind cannot be built for this circuit at all.
 enum class DriverRefusal {
@@ -66,6 +112,8 @@ enum class DriverRefusal {
     NoPart,         // no standard or common value
     UnderLeastAmps, // under the adjustable regulator's minimum load
     OverMostAmps,   // over its most
+    OverSupply,     // the supply reaches above what the part may be powered from
+    UnderSupply,    // the supply falls below what it works from
 };
 
 struct DriverQuestion {
@@ -88,6 +136,7 @@ struct DriverDesign {
     Topology topology = Topology::None; // switching only
     double setOhms = 0;                 // the resistor, the set or the sense resistor; 0 where there is none
     double setAmps = 0;                 // the current it is set to
+    bool setUnderLimit = false;         // set below the wanted current, so that its accuracy keeps the limit
     double slowAmps = 0;                // regulated, at its lowest within accuracy and tolerance
     double fastAmps = 0;                // regulated, at its highest
     double lowAmps = 0;                 // at the lowest supply and the highest LED voltage
@@ -99,11 +148,14 @@ struct DriverDesign {
     double partWatts = 0;               // in it there
     double setWatts = 0;                // in the set or sense resistor
     PartLoad load = PartLoad::Small;
-    bool overVolts = false; // over the part's voltage rating
+    Package package = Package::None; // a regulator's: the smallest that takes partWatts
+    double heatsinkKelvinPerWatt = 0; // on a heatsink: the most its heatsink may have
+    bool overVolts = false;           // over the part's voltage rating
     double efficiency = 0;  // at the typed supply: the LEDs' power over the supply's
     int parts = 1;
     BoundsCheck check; // the currents against the bounds
-    // Within the bounds at every corner, in a small package and its ratings.
+    // Within the bounds at every corner, its ratings, and a part on the
+    // board with no heatsink.
     [[nodiscard]] bool Holds() const
     {
         return refusal == DriverRefusal::None && check.Holds() && load == PartLoad::Small && !overVolts;

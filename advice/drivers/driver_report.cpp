@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "advice/parts_text.h"
 #include "advice/unit_text.h"
@@ -43,6 +44,13 @@ std::string WithArticle(const std::string &name)
     return (vowel ? "an " : "a ") + lower;
 }
 
+// "an SOT-223", "a DPAK": as the letters are said.
+std::string PackageWithArticle(Package package)
+{
+    const std::string name = RatingOf(package).name;
+    return (name.front() == 'S' ? "an " : "a ") + name;
+}
+
 std::string SetPart(const DriverDesign &design, ESeries series)
 {
     if (design.kind == DriverKind::Resistor && design.setOhms == 0) {
@@ -58,7 +66,8 @@ std::string SetPart(const DriverDesign &design, ESeries series)
         return part + " set resistor";
     case DriverKind::Transistors:
         return part + " sense resistor";
-    case DriverKind::LowDropout:
+    case DriverKind::LinearDriver:
+    case DriverKind::LowVoltageSink:
     case DriverKind::Switching:
         break;
     }
@@ -84,8 +93,10 @@ std::string ChartName(const DriverDesign &design, ESeries series)
         return "Adjustable, " + part;
     case DriverKind::Transistors:
         return "Two transistors, " + part;
-    case DriverKind::LowDropout:
-        return "Low-dropout driver";
+    case DriverKind::LinearDriver:
+        return "40 V linear driver";
+    case DriverKind::LowVoltageSink:
+        return "Low-voltage sink";
     case DriverKind::Switching:
         break;
     }
@@ -125,6 +136,31 @@ std::string Regulates(const DriverDesign &design, const DesignSpread &string)
     return from + ", above the lowest supply (" + InputText(string.supplyLowVolts) + " V)";
 }
 
+// "an SOT-223 holds it (1 W on small copper, so up to 0.5 W with the 2x
+// margin)", or the heatsink it needs, or why none is enough.
+std::string PackageText(const DriverDesign &design)
+{
+    const PackageRating &rating = RatingOf(design.package);
+    switch (design.load) {
+    case PartLoad::Small:
+        return PackageWithArticle(design.package) + " holds it (" + SignificantText(rating.watts) +
+               " W rated, the 2x margin kept)";
+    case PartLoad::Heatsink:
+        return "needs a TO-220 on a heatsink of " +
+               SignificantText(std::floor(design.heatsinkKelvinPerWatt * 10) / 10) + " K/W or better";
+    case PartLoad::Larger:
+    case PartLoad::OverRating:
+        break;
+    }
+    if (design.package == Package::To220Heatsink) {
+        return "more than a TO-220 takes on any heatsink";
+    }
+    // The part takes the power only with the twofold margin kept: over half
+    // its rating is over what it is judged to hold.
+    return "more than its largest package (" + std::string(rating.name) + ", " +
+           SignificantText(rating.watts) + " W) takes with the 2x margin";
+}
+
 std::string LoadText(const DriverDesign &design, double ambientCelsius)
 {
     if (design.kind == DriverKind::Resistor) {
@@ -143,19 +179,19 @@ std::string LoadText(const DriverDesign &design, double ambientCelsius)
         }
         return "needs a " + RatingText(*rating) + " resistor on a heatsink";
     }
-    switch (design.load) {
-    case PartLoad::Small:
-        return "a small package holds it";
-    case PartLoad::Larger:
-        return "needs a larger package, such as TO-220";
-    case PartLoad::Heatsink:
-        return "needs a heatsink";
-    case PartLoad::OverRating:
-        break;
+    if (design.kind == DriverKind::Switching) {
+        switch (design.load) {
+        case PartLoad::Small:
+            return "small parts hold them";
+        case PartLoad::Larger:
+            return "needs a larger driver and inductor";
+        case PartLoad::Heatsink:
+        case PartLoad::OverRating:
+            break;
+        }
+        return "needs a driver on a heatsink";
     }
-    // The part takes the power only with the twofold margin kept: over half
-    // its rating is over what it is judged to hold.
-    return "over half its " + SignificantText(kTwoTerminalMostWatts) + " W (the 2x margin)";
+    return PackageText(design);
 }
 
 std::string PowerText(const DriverDesign &design, double ambientCelsius)
@@ -166,8 +202,11 @@ std::string PowerText(const DriverDesign &design, double ambientCelsius)
     if (design.kind == DriverKind::Resistor && design.setOhms == 0) {
         return "none: no resistor";
     }
-    if (!(design.partWatts > 0)) {
+    if (!(design.highAmps > 0)) {
         return "none: no current flows";
+    }
+    if (!(design.partWatts > 0)) {
+        return "none: at the highest supply the LEDs take all it leaves";
     }
     const std::string watts = UnitText(design.partWatts, kWattsLadder);
     const std::string load = LoadText(design, ambientCelsius);
@@ -182,7 +221,8 @@ std::string PowerText(const DriverDesign &design, double ambientCelsius)
         return "losses up to " + watts + ", shared by its parts: " + load;
     case DriverKind::Resistor:
     case DriverKind::TwoTerminal:
-    case DriverKind::LowDropout:
+    case DriverKind::LinearDriver:
+    case DriverKind::LowVoltageSink:
         break;
     }
     return "up to " + watts + ": " + load;
@@ -203,7 +243,17 @@ std::string RefusalText(const DriverDesign &design, const DriverQuestion &questi
         }
         return "no " + SeriesName(question.series) + " value from 1 \u03A9 to 10 M\u03A9 fits";
     case DriverRefusal::UnderLeastAmps:
+        if (WantedAmps(question) >= kAdjustableLeastAmps * (1 - kBinaryNoise)) {
+            return "no " + SeriesName(question.series) + " set resistor keeps its least current, " +
+                   AmpsText(kAdjustableLeastAmps) + ", within " + AmpsText(DriverBounds(question).capAmps);
+        }
         return "under its least current, " + AmpsText(kAdjustableLeastAmps);
+    case DriverRefusal::OverSupply:
+        return "made for supplies up to " + InputText(SupplyRangeOf(design.kind).mostVolts) +
+               " V: this one reaches " + InputText(question.worst.spread.supplyHighVolts) + " V";
+    case DriverRefusal::UnderSupply:
+        return "works from " + InputText(SupplyRangeOf(design.kind).leastVolts) +
+               " V: this supply falls to " + InputText(question.worst.spread.supplyLowVolts) + " V";
     case DriverRefusal::OverMostAmps:
         return "over its most current, " + AmpsText(kAdjustableMostAmps);
     case DriverRefusal::None:
@@ -225,11 +275,27 @@ std::string KindVerdict(const DriverDesign &design, const DriverQuestion &questi
     const auto add = [&text](const std::string &more) { text += (text.empty() ? "" : "; ") + more; };
     if (design.load != PartLoad::Small) {
         add(design.kind == DriverKind::Resistor ? "too much power for a small part"
-                                                : "too much power for a small package");
+                                                : "too much power without a heatsink");
     }
     if (design.overVolts) {
         const double most = design.kind == DriverKind::TwoTerminal ? kTwoTerminalMostVolts : kLinearMostVolts;
         add(VoltsText(design.partVolts) + " across it, over its " + InputText(most) + " V");
+    }
+    return text;
+}
+
+// "SOD-123, SOT-223 or DPAK", "a TO-220 on a heatsink" last.
+std::string PackageNames(DriverKind kind)
+{
+    std::vector<std::string> names;
+    for (const Package package : PackagesOf(kind)) {
+        names.emplace_back(package == Package::To220Heatsink ? std::string("on a heatsink")
+                                                              : std::string(RatingOf(package).name));
+    }
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const bool last = i + 1 == names.size();
+        text += (i == 0 ? "" : last ? " or " : ", ") + names[i];
     }
     return text;
 }
@@ -246,23 +312,30 @@ std::string Assumes(const DriverDesign &design, const DriverQuestion &question)
                "; its current follows the supply";
     case DriverKind::TwoTerminal:
         return whose + accuracy + ", about " + headroom + " across it for its whole current, up to " +
-               InputText(kTwoTerminalMostVolts) + " V and " + SignificantText(kTwoTerminalMostWatts) +
-               " W; sold for " + AmpsText(kTwoTerminalAmps.front()) + " to " +
-               AmpsText(kTwoTerminalAmps.back());
+               InputText(kTwoTerminalMostVolts) + " V; sold for " + AmpsText(kTwoTerminalAmps.front()) +
+               " to " + AmpsText(kTwoTerminalAmps.back()) + " in " + PackageNames(design.kind);
     case DriverKind::Adjustable:
         return whose + "a " + InputText(kAdjustableReferenceVolts) + " V reference within " + accuracy +
                " and its set resistor's tolerance, about " + headroom + " across it (" +
                InputText(kAdjustableReferenceVolts) +
                " V on the set resistor, the rest its dropout), at least " + AmpsText(kAdjustableLeastAmps) +
-               ", up to " + InputText(kLinearMostVolts) + " V";
-    case DriverKind::LowDropout:
-        return whose + accuracy + " with its set resistor, about " + headroom + " across it, up to " +
-               InputText(kLinearMostVolts) + " V";
+               ", up to " + InputText(kLinearMostVolts) + " V; in " + PackageNames(design.kind);
+    case DriverKind::LinearDriver:
+        return whose + accuracy + " with its set resistor, about " + headroom + " across it at " +
+               AmpsText(design.setAmps) + " (0.8 V up to 18 mA, 1.4 V above), up to " +
+               InputText(kLinearMostVolts) + " V; in " + PackageNames(design.kind);
+    case DriverKind::LowVoltageSink: {
+        const SupplyRange range = SupplyRangeOf(design.kind);
+        return whose + accuracy + ", about " + headroom + " across it, powered from the supply itself: " +
+               InputText(range.leastVolts) + "-" + InputText(range.mostVolts) + " V (7 V at most); in " +
+               PackageNames(design.kind);
+    }
     case DriverKind::Transistors:
         return whose + InputText(kBaseEmitterVolts) + " V base-emitter at 25 \u00B0C within " + accuracy +
                ", " + InputText(-kBaseEmitterVoltsPerKelvin * 1000) +
                " mV less each degree warmer, and the sense resistor's tolerance; about " + headroom +
-               " across it, up to " + InputText(kLinearMostVolts) + " V";
+               " across it, up to " + InputText(kLinearMostVolts) + " V; a pass transistor in " +
+               PackageNames(design.kind);
     case DriverKind::Switching:
         break;
     }
@@ -341,13 +414,15 @@ std::string WhyNotLinear(const std::vector<DriverDesign> &designs, const DriverQ
     if (string.supplyLowVolts <= ledsTop) {
         return lowest + " is under " + leds;
     }
-    const auto dropout = std::find_if(designs.begin(), designs.end(), [](const DriverDesign &design) {
-        return design.kind == DriverKind::LowDropout;
+    // The linear kind with the least headroom that the supply lets work.
+    const auto dropout = std::find_if(designs.rbegin(), designs.rend(), [](const DriverDesign &design) {
+        const bool linear = design.kind == DriverKind::LowVoltageSink || design.kind == DriverKind::LinearDriver;
+        return linear && design.refusal == DriverRefusal::None;
     });
-    if (dropout != designs.end() && (dropout->check.dark || dropout->check.dim)) {
+    if (dropout != designs.rend() && (dropout->check.dark || dropout->check.dim)) {
         return lowest + " leaves too little above " + leds;
     }
-    if (dropout != designs.end() && dropout->load != PartLoad::Small) {
+    if (dropout != designs.rend() && dropout->load != PartLoad::Small) {
         return "a linear one would burn up to " + UnitText(dropout->partWatts, kWattsLadder);
     }
     return "none keeps the current within its bounds at every corner";
@@ -391,6 +466,18 @@ std::string WhyNone(const std::vector<DriverDesign> &designs, const DriverQuesti
     return "none keeps at least " + AmpsText(bounds.lowestAmps) + " at every corner";
 }
 
+// Why a driver is set under the wanted current: "; set under the wanted
+// 350 mA so that its +-5 % stays within the 350 mA limit".
+std::string UnderLimit(const DriverDesign &design, const DriverQuestion &question)
+{
+    if (!design.setUnderLimit) {
+        return {};
+    }
+    return " (set under the wanted " + AmpsText(WantedAmps(question)) + " so that its \u00B1" +
+           PercentFigure(design.figures.accuracy) + " keeps the " + AmpsText(DriverBounds(question).capAmps) +
+           " limit)";
+}
+
 std::string Verdict(const std::vector<DriverDesign> &designs, const DriverQuestion &question)
 {
     const DesignSpread string = StringSpread(question);
@@ -412,11 +499,12 @@ std::string Verdict(const std::vector<DriverDesign> &designs, const DriverQuesti
     }
     const std::string does = WithArticle(Title(*chosen, question.series)) + ", does: " + range + over;
     if (chosen->kind == DriverKind::Switching) {
-        return "No linear kind holds it (" + WhyNotLinear(designs, question) + "); " + does + ", " +
-               WhySwitching(*chosen, question) + ".";
+        return "No linear kind holds it (" + WhyNotLinear(designs, question) + "); " + does +
+               UnderLimit(*chosen, question) + ", " + WhySwitching(*chosen, question) + ".";
     }
-    return "No resistor holds it (" + ShortFault(designs.front(), question) + "); " + does + ", up to " +
-           UnitText(chosen->partWatts, kWattsLadder) + " in a small package.";
+    return "No resistor holds it (" + ShortFault(designs.front(), question) + "); " + does + UnderLimit(*chosen, question) +
+           ", up to " + UnitText(chosen->partWatts, kWattsLadder) + " in " +
+           PackageWithArticle(chosen->package) + ".";
 }
 
 // The band of a design on the chart: its currents at every bend and
@@ -561,8 +649,10 @@ std::string DriverKindName(DriverKind kind, Topology topology)
         return "Two-terminal current regulator";
     case DriverKind::Adjustable:
         return "Adjustable regulator as a current source";
-    case DriverKind::LowDropout:
-        return "Low-dropout LED driver";
+    case DriverKind::LinearDriver:
+        return "40 V linear LED driver";
+    case DriverKind::LowVoltageSink:
+        return "Low-voltage LED current sink";
     case DriverKind::Transistors:
         return "Two-transistor current source";
     case DriverKind::Switching:
@@ -603,8 +693,10 @@ DriverReport ReportDrivers(const DriverQuestion &question)
     report.general =
         "Typical figures, not one part's. The LEDs' voltage follows their current on the curve "
         "stated under Worst case. Below its headroom a linear regulator passes what a resistor of "
-        "its headroom over its current would. Power with a 2x margin: small packages 0.5 W, "
-        "TO-220 in free air 2 W, both derated above 25 \u00B0C.";
+        "its headroom over its current would. Power with a 2x margin, in the smallest package that "
+        "takes it on small copper: SOD-123 and SOT-23 0.25 W, SOT-89 0.5 W, SOT-223 1 W, DPAK 1.5 W, "
+        "TO-220 in free air 2 W, all derated above 25 \u00B0C; beyond that a TO-220 on a heatsink, "
+        "4 K/W from its junction to the heatsink.";
     report.chart = DriversChart(designs, question);
     return report;
 }

@@ -174,8 +174,10 @@ TEST(LedCircuits, ACoinCellStarvesASwitchingDriver)
     const DriverReport drivers = DriversFor(question, std::nullopt);
     EXPECT_EQ(drivers.verdict.rfind("No kind holds it", 0), 0U) << drivers.verdict;
     for (const DriverKindReport &kind : drivers.kinds) {
-        EXPECT_EQ(kind.verdict.rfind("dark at the lowest supply (2 V)", 0), 0U)
-            << kind.title << ": " << kind.verdict;
+        // A low-voltage sink is not even offered below its 2.7 V.
+        const char *fault = kind.kind == DriverKind::LowVoltageSink ? "works from 2.7 V: this supply falls to 2 V"
+                                                                    : "dark at the lowest supply (2 V)";
+        EXPECT_EQ(kind.verdict.rfind(fault, 0), 0U) << kind.title << ": " << kind.verdict;
     }
     // The chart's words write ends a thousandfold apart in their own units.
     const std::string words = WorstCaseChart(std::nullopt, ESeries::E12, question).description;

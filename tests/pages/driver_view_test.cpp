@@ -156,24 +156,24 @@ void DriverViewTest::theUsersOwnFiguresFollowTheKindPicked()
     auto *accuracy = Control<QDoubleSpinBox>(window, "txtOwnAccuracy");
     QCOMPARE(headroom->text(), QStringLiteral("1.8"));
     QCOMPARE(accuracy->text(), QStringLiteral("10"));
-    kind->setCurrentIndex(2); // the low-dropout driver: its typical figures
+    kind->setCurrentIndex(3); // the low-voltage sink: its typical figures
     QCOMPARE(headroom->text(), QStringLiteral("0.3"));
     QCOMPARE(accuracy->text(), QStringLiteral("5"));
-    QVERIFY(Text(window, "lblDriverLowDropoutAssumes").startsWith(QStringLiteral("Typical: ")));
+    QVERIFY(Text(window, "lblDriverLowVoltageSinkAssumes").startsWith(QStringLiteral("Typical: ")));
     // Its own part needs only 0.1 V and is +-2 %: still dark at 3 V under a
     // 3.4 V LED, but now the user's figures.
     TypeInto(headroom, QStringLiteral("0.1"));
     TypeInto(accuracy, QStringLiteral("2"));
-    QVERIFY2(Text(window, "lblDriverLowDropoutAssumes")
-                 .startsWith(QStringLiteral("Yours: \u00B12 % with its set resistor, about 0.1 V across it")),
-             qPrintable(Text(window, "lblDriverLowDropoutAssumes")));
-    QVERIFY(Text(window, "lblDriverLowDropoutRegulates").startsWith(QStringLiteral("from 3.5 V")));
+    QVERIFY2(Text(window, "lblDriverLowVoltageSinkAssumes")
+                 .startsWith(QStringLiteral("Yours: \u00B12 %, about 0.1 V across it")),
+             qPrintable(Text(window, "lblDriverLowVoltageSinkAssumes")));
+    QVERIFY(Text(window, "lblDriverLowVoltageSinkRegulates").startsWith(QStringLiteral("from 3.5 V")));
     QVERIFY(Text(window, "lblDriverTwoTerminalAssumes").startsWith(QStringLiteral("Typical: ")));
     // Another kind: the boxes show its typical figures, and the first kind's
     // are typical again.
     kind->setCurrentIndex(0);
     QCOMPARE(headroom->text(), QStringLiteral("1.8"));
-    QVERIFY(Text(window, "lblDriverLowDropoutAssumes").startsWith(QStringLiteral("Typical: ")));
+    QVERIFY(Text(window, "lblDriverLowVoltageSinkAssumes").startsWith(QStringLiteral("Typical: ")));
 }
 
 void DriverViewTest::inputsAndFiguresAreNamedForAScreenReader()

@@ -96,7 +96,7 @@ TEST(Cells, CurvesFallAndHeavierDrainsGiveLess)
 TEST(Runtime, AConstantCurrentRunsCapacityOverCurrent)
 {
     const RuntimeQuestion question{Cell::NimhAa, 2, 2000, 1.5, 0, 0.020, 0.5};
-    const RuntimeLoad regulator{DriverKind::LowDropout, Topology::None, 0, 0.020, 0};
+    const RuntimeLoad regulator{DriverKind::LowVoltageSink, Topology::None, 0, 0.020, 0};
     const Runtime runtime = RunDown(question, regulator);
     EXPECT_NEAR(runtime.endHours, 100, 1e-9);
     EXPECT_NEAR(runtime.endHours, PlainEstimateHours(question), 1e-9);
@@ -241,9 +241,9 @@ TEST(Runtime, HoursConvergeAsTheStepsGrowFiner)
         {"a white LED straight on a coin cell",
          {Cell::Coin, 1, 225, 3.2, 0, 0.020, 0.5, white},
          {DriverKind::Resistor, Topology::None, 0, 0, 0}},
-        {"a white LED through a low-dropout regulator on three AA cells",
+        {"a white LED through a low-dropout sink on three AA cells",
          {Cell::AlkalineAa, 3, 3000, 3.2, 0, 0.020, 0.5, white},
-         {DriverKind::LowDropout, Topology::None, 0, 0.020, 0.2}},
+         {DriverKind::LowVoltageSink, Topology::None, 0, 0.020, 0.2}},
         {"a red LED through 330 ohms on a 9 V battery",
          {Cell::NineVolt, 1, 550, 2.0, 0, 0.020, 0.5, TypicalCurve(2.0, 0.020)},
          {DriverKind::Resistor, Topology::None, 330, 0, 0}},
@@ -318,7 +318,7 @@ TEST(BatteryReport, HoursBeyondAnyNumberAreAProblem)
     // And a set current beyond any the cells could give falls to what
     // they do give, in finite figures.
     const Runtime huge = RunDown({Cell::LiIon, 2, 2000, 1, 1, 3e307, 0},
-                                 {DriverKind::LowDropout, Topology::None, 0, 3e307, 1});
+                                 {DriverKind::LowVoltageSink, Topology::None, 0, 3e307, 1});
     ASSERT_FALSE(huge.points.empty());
     EXPECT_TRUE(std::isfinite(huge.points.front().ledAmps) && std::isfinite(huge.points.front().cellVolts));
 }

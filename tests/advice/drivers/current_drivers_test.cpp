@@ -82,17 +82,19 @@ TEST(DriverVerdict, ForTheCircuitsPeopleBuild)
          "No linear kind holds it (the lowest supply (3 V) is under the LEDs' 3.4 V); a step-up-down "
          "switching driver (or a charge pump), set to 20 mA, does: 19.0-21.0 mA over 3-4.2 V, as the supply "
          "(3-4.2 V) crosses the LEDs' 2.8-3.4 V."},
-        {"three white LEDs on a car need a low-dropout driver",
-         Circuit({11, 14.4, 2.8, 3.4, 0}, {12, 3.2, 0.02}, 3, 470), DriverKind::LowDropout, Topology::None,
-         "No resistor holds it (dim at 11 V); a low-dropout LED driver, set to 20 mA, does: 19.0-21.0 mA "
-         "over 11-14.4 V, up to 126 mW in a small package."},
+        // The 40 V linear driver needs 1.4 V at 20 mA: at the lowest supply
+        // it passes about half the current, still within the bounds.
+        {"three white LEDs on a car take a 40 V linear driver",
+         Circuit({11, 14.4, 2.8, 3.4, 0}, {12, 3.2, 0.02}, 3, 470), DriverKind::LinearDriver, Topology::None,
+         "No resistor holds it (dim at 11 V); a 40 V linear LED driver, set to 20 mA, does: 10.9-21.0 mA "
+         "over 11-14.4 V, up to 126 mW in an SOT-223."},
         {"a car's single red LED takes a resistor", Circuit({11, 14.4, 1.8, 2.2, 0}, {12, 2, 0.02}, 1, 560),
          DriverKind::Resistor, Topology::None,
          "A resistor holds it: 560 \u03A9 (E12) keeps 14.3-25.0 mA over 11-14.4 V, as a 1 W part."},
         {"three red LEDs from 9 to 16 V take a two-terminal regulator",
          Circuit({9, 16, 1.8, 2.2, 0}, {12, 2, 0.02}, 3, 300), DriverKind::TwoTerminal, Topology::None,
          "No resistor holds it (dim at 9 V); a two-terminal current regulator, 20 mA, does: 18.0-22.0 mA "
-         "over 9-16 V, up to 233 mW in a small package."},
+         "over 9-16 V, up to 233 mW in an SOT-223."},
         {"two AA cells with three white LEDs need a step-up driver",
          Circuit({2.0, 3.2, 2.8, 3.4, 0}, {3, 2.8, 0.02}, 3, 1), DriverKind::Switching, Topology::StepUp,
          "No linear kind holds it (the lowest supply (2 V) is under the LEDs' 10.2 V); a step-up switching "
@@ -138,11 +140,11 @@ TEST(DriverModels, EachKindIsSetFromItsOwnFigures)
     EXPECT_EQ(adjustable.parts, 2);
     // 0.65 V / 20 mA is 32.5 ohms: 33.
     EXPECT_EQ(Design(designs, DriverKind::Transistors).setOhms, 33);
-    EXPECT_NEAR(Design(designs, DriverKind::LowDropout).regulatesFrom, 6.6 + 0.3, 1e-12);
+    EXPECT_NEAR(Design(designs, DriverKind::LinearDriver).regulatesFrom, 6.6 + 1.4, 1e-12);
     EXPECT_EQ(Design(designs, DriverKind::Switching).topology, Topology::StepDown);
     EXPECT_NEAR(Design(designs, DriverKind::Switching).efficiency, 0.85, 1e-12);
     // Every linear kind passes the LEDs' share of the typed supply.
-    EXPECT_NEAR(Design(designs, DriverKind::LowDropout).efficiency, 6.0 / 12, 1e-12);
+    EXPECT_NEAR(Design(designs, DriverKind::LinearDriver).efficiency, 6.0 / 12, 1e-12);
 
     // A 20 mA limit: the two-terminal part drops to 15 mA, whose +10 % stays
     // within it, and the set resistors grow until the fastest corner does.
@@ -265,7 +267,7 @@ TEST(DriverReport, NoNanOrInfForAnySupplyColourAndString)
 TEST(DriverModels, NothingAcrossALinearRegulatorIsNoCurrent)
 {
     const DriverQuestion question = Circuit({10, 10, 2, 2, 24}, {10, 2, 1.75e308}, 1, 100);
-    const DriverDesign design = DesignDriver(question, DriverKind::LowDropout);
+    const DriverDesign design = DesignDriver(question, DriverKind::LinearDriver);
     ASSERT_EQ(design.refusal, DriverRefusal::None);
     EXPECT_EQ(design.highAmps, 0);
     EXPECT_EQ(design.lowAmps, 0);
@@ -281,14 +283,24 @@ TEST(DriverModels, NoVoltageOnTheLedsIsNoSwitchingLoss)
     EXPECT_EQ(design.partWatts, 0);
 }
 
-// A two-terminal regulator dropping most of 24 V at 20 mA is judged with
-// its twofold margin, and the words say the margin is what it passes.
-TEST(DriverWords, ATwoTerminalPartOverItsMarginSaysSo)
+// A two-terminal regulator is judged in the smallest package that takes
+// its power with the twofold margin, and the words say so: dropping most of
+// 12 V at 20 mA an SOD-123 is not enough, most of 40 V not even a DPAK.
+TEST(DriverWords, ATwoTerminalPartNamesItsPackageAndMargin)
 {
-    const DriverReport report = ReportDrivers(Circuit({24, 24, 1.8, 2.2, 0}, {24, 2, 0.02}, 1, 1100));
-    const DriverKindReport &twoTerminal = report.kinds.at(1);
-    EXPECT_NE(twoTerminal.power.find(": over half its 0.5 W (the 2x margin)"), std::string::npos)
-        << twoTerminal.power;
+    const struct {
+        double supplyVolts;
+        const char *power;
+    } cases[] = {
+        {5, "up to 66 mW: an SOD-123 holds it (0.25 W rated, the 2x margin kept)"},
+        {12, "up to 220 mW: an SOT-223 holds it (1 W rated, the 2x margin kept)"},
+        {40, "up to 836 mW: more than its largest package (DPAK, 1.5 W) takes with the 2x margin"},
+    };
+    for (const auto &c : cases) {
+        const DriverQuestion question =
+            Circuit({c.supplyVolts, c.supplyVolts, 2, 2, 0}, {c.supplyVolts, 2, 0.02}, 1, 1100);
+        EXPECT_EQ(ReportDrivers(question).kinds.at(1).power, c.power) << c.supplyVolts;
+    }
 }
 
 } // namespace
