@@ -40,10 +40,9 @@ void DriverView::CreateControls()
     txtSeriesLeds->setToolTip(tr("A regulator usually drives several LEDs in series, one string"));
     cboOwnKind = new SpokenComboBox(this);
     cboOwnKind->setObjectName(QStringLiteral("cboOwnKind"));
-    for (const char *kind :
-         {QT_TR_NOOP("Two-terminal regulator"), QT_TR_NOOP("Adjustable regulator"),
-          QT_TR_NOOP("40 V linear driver"), QT_TR_NOOP("Low-voltage sink"), QT_TR_NOOP("Two transistors"),
-          QT_TR_NOOP("Switching driver")}) {
+    for (const char *kind : {QT_TR_NOOP("Two-terminal regulator"), QT_TR_NOOP("Adjustable regulator"),
+                             QT_TR_NOOP("40 V linear driver"), QT_TR_NOOP("Low-voltage sink"),
+                             QT_TR_NOOP("Two transistors"), QT_TR_NOOP("Switching driver")}) {
         cboOwnKind->addItem(tr(kind));
     }
     cboOwnKind->setToolTip(tr("The kind whose headroom and accuracy you know from your part's datasheet"));

@@ -366,7 +366,8 @@ DriverDesign AdjustableDesign(const DriverQuestion &question)
             wanted > kAdjustableMostAmps ? DriverRefusal::OverMostAmps : DriverRefusal::UnderLeastAmps;
         return design;
     }
-    return SetByResistor(question, DriverKind::Adjustable, kAdjustableReferenceVolts, 2, kAdjustableLeastAmps);
+    return SetByResistor(question, DriverKind::Adjustable, kAdjustableReferenceVolts, 2,
+                         kAdjustableLeastAmps);
 }
 
 DriverDesign TransistorsDesign(const DriverQuestion &question)

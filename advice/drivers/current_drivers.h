@@ -148,10 +148,10 @@ struct DriverDesign {
     double partWatts = 0;               // in it there
     double setWatts = 0;                // in the set or sense resistor
     PartLoad load = PartLoad::Small;
-    Package package = Package::None; // a regulator's: the smallest that takes partWatts
+    Package package = Package::None;  // a regulator's: the smallest that takes partWatts
     double heatsinkKelvinPerWatt = 0; // on a heatsink: the most its heatsink may have
     bool overVolts = false;           // over the part's voltage rating
-    double efficiency = 0;  // at the typed supply: the LEDs' power over the supply's
+    double efficiency = 0;            // at the typed supply: the LEDs' power over the supply's
     int parts = 1;
     BoundsCheck check; // the currents against the bounds
     // Within the bounds at every corner, its ratings, and a part on the

@@ -290,7 +290,7 @@ std::string PackageNames(DriverKind kind)
     std::vector<std::string> names;
     for (const Package package : PackagesOf(kind)) {
         names.emplace_back(package == Package::To220Heatsink ? std::string("on a heatsink")
-                                                              : std::string(RatingOf(package).name));
+                                                             : std::string(RatingOf(package).name));
     }
     std::string text;
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -326,9 +326,9 @@ std::string Assumes(const DriverDesign &design, const DriverQuestion &question)
                InputText(kLinearMostVolts) + " V; in " + PackageNames(design.kind);
     case DriverKind::LowVoltageSink: {
         const SupplyRange range = SupplyRangeOf(design.kind);
-        return whose + accuracy + ", about " + headroom + " across it, powered from the supply itself: " +
-               InputText(range.leastVolts) + "-" + InputText(range.mostVolts) + " V (7 V at most); in " +
-               PackageNames(design.kind);
+        return whose + accuracy + ", about " + headroom +
+               " across it, powered from the supply itself: " + InputText(range.leastVolts) + "-" +
+               InputText(range.mostVolts) + " V (7 V at most); in " + PackageNames(design.kind);
     }
     case DriverKind::Transistors:
         return whose + InputText(kBaseEmitterVolts) + " V base-emitter at 25 \u00B0C within " + accuracy +
@@ -416,7 +416,8 @@ std::string WhyNotLinear(const std::vector<DriverDesign> &designs, const DriverQ
     }
     // The linear kind with the least headroom that the supply lets work.
     const auto dropout = std::find_if(designs.rbegin(), designs.rend(), [](const DriverDesign &design) {
-        const bool linear = design.kind == DriverKind::LowVoltageSink || design.kind == DriverKind::LinearDriver;
+        const bool linear =
+            design.kind == DriverKind::LowVoltageSink || design.kind == DriverKind::LinearDriver;
         return linear && design.refusal == DriverRefusal::None;
     });
     if (dropout != designs.rend() && (dropout->check.dark || dropout->check.dim)) {
@@ -502,8 +503,8 @@ std::string Verdict(const std::vector<DriverDesign> &designs, const DriverQuesti
         return "No linear kind holds it (" + WhyNotLinear(designs, question) + "); " + does +
                UnderLimit(*chosen, question) + ", " + WhySwitching(*chosen, question) + ".";
     }
-    return "No resistor holds it (" + ShortFault(designs.front(), question) + "); " + does + UnderLimit(*chosen, question) +
-           ", up to " + UnitText(chosen->partWatts, kWattsLadder) + " in " +
+    return "No resistor holds it (" + ShortFault(designs.front(), question) + "); " + does +
+           UnderLimit(*chosen, question) + ", up to " + UnitText(chosen->partWatts, kWattsLadder) + " in " +
            PackageWithArticle(chosen->package) + ".";
 }
 

@@ -175,8 +175,9 @@ TEST(LedCircuits, ACoinCellStarvesASwitchingDriver)
     EXPECT_EQ(drivers.verdict.rfind("No kind holds it", 0), 0U) << drivers.verdict;
     for (const DriverKindReport &kind : drivers.kinds) {
         // A low-voltage sink is not even offered below its 2.7 V.
-        const char *fault = kind.kind == DriverKind::LowVoltageSink ? "works from 2.7 V: this supply falls to 2 V"
-                                                                    : "dark at the lowest supply (2 V)";
+        const char *fault = kind.kind == DriverKind::LowVoltageSink
+                                ? "works from 2.7 V: this supply falls to 2 V"
+                                : "dark at the lowest supply (2 V)";
         EXPECT_EQ(kind.verdict.rfind(fault, 0), 0U) << kind.title << ": " << kind.verdict;
     }
     // The chart's words write ends a thousandfold apart in their own units.
