@@ -29,6 +29,7 @@ BatteryLifeView::BatteryLifeView(QWidget *parent) : QWidget(parent)
     txtBatteryCapacity->setToolTip(tr("One cell's capacity at a light load, from its datasheet; the typical "
                                       "one until you type your own"));
     lblBatteryCells = MakeFigureLabel(this, "lblBatteryCells");
+    lblBatteryBasis = MakeFigureLabel(this, "lblBatteryBasis");
     lblBatteryOverSteady = MakeNote(this, "lblBatteryOverSteady");
     lblBatteryOverSteady->setAccessibleDescription(tr("Warning"));
     lblBatteryOverSteady->hide();
@@ -50,6 +51,7 @@ BatteryLifeView::BatteryLifeView(QWidget *parent) : QWidget(parent)
     layout->addWidget(heading);
     layout->addLayout(inputs);
     layout->addLayout(cells);
+    layout->addWidget(lblBatteryBasis);
     layout->addWidget(lblBatteryOverSteady);
     layout->addWidget(MakeLoadBox(loads_.at(0), "lblBatteryResistor"));
     layout->addWidget(MakeLoadBox(loads_.at(1), "lblBatteryDriver"));
@@ -59,6 +61,7 @@ BatteryLifeView::BatteryLifeView(QWidget *parent) : QWidget(parent)
     connect(txtBatteryCapacity, &QDoubleSpinBox::valueChanged, this, [this] {
         if (!filling_) {
             Refresh();
+            emit capacityChanged();
         }
     });
     hide();
@@ -77,11 +80,13 @@ QWidget *BatteryLifeView::MakeLoadBox(LoadLabels &labels, const char *prefix)
     labels.bright = make(box, "Bright");
     labels.end = make(box, "End");
     labels.charge = make(box, "Charge");
+    labels.worst = make(box, "Worst");
     QFormLayout *form = MakePageForm(Qt::AlignLeft | Qt::AlignTop);
     form->addRow(labels.title);
     form->addRow(tr("Bright enough:"), labels.bright);
     form->addRow(tr("Runs:"), labels.end);
     form->addRow(tr("Charge used:"), labels.charge);
+    form->addRow(tr("Worst corner:"), labels.worst);
     box->setLayout(form);
     return box;
 }
@@ -100,6 +105,17 @@ void BatteryLifeView::ShowBattery(const std::optional<ledcalc::BatteryQuestion> 
     Refresh();
 }
 
+double BatteryLifeView::CapacityMilliampHours() const
+{
+    if (!question_) {
+        return 0;
+    }
+    // The typical capacity, as the box shows it, counts as no capacity of the user's.
+    const double typical = ledcalc::TypicalCapacity(ledcalc::KindOf(question_->cells.cell));
+    const double typed = txtBatteryCapacity->value();
+    return typed == txtBatteryCapacity->valueFromText(txtBatteryCapacity->textFromValue(typical)) ? 0 : typed;
+}
+
 void BatteryLifeView::Refresh()
 {
     if (!question_) {
@@ -107,14 +123,11 @@ void BatteryLifeView::Refresh()
         return;
     }
     ledcalc::BatteryQuestion question = *question_;
-    // The typical capacity, as the box shows it, counts as no capacity of the user's.
-    const double typical = ledcalc::TypicalCapacity(ledcalc::KindOf(question.cells.cell));
-    const double typed = txtBatteryCapacity->value();
-    question.capacityMilliampHours =
-        typed == txtBatteryCapacity->valueFromText(txtBatteryCapacity->textFromValue(typical)) ? 0 : typed;
+    question.capacityMilliampHours = CapacityMilliampHours();
     const ledcalc::BatteryReport before = report_;
     report_ = ledcalc::ReportBattery(question);
     ShowFigureOrNone(*lblBatteryCells, report_.problem.empty() ? report_.cells : report_.problem);
+    ShowFigureOrNone(*lblBatteryBasis, report_.basis);
     AnnounceNote(*lblBatteryOverSteady, report_.overSteady, before.overSteady);
     for (std::size_t i = 0; i < loads_.size(); ++i) {
         LoadLabels &labels = loads_.at(i);
@@ -124,6 +137,10 @@ void BatteryLifeView::Refresh()
         ShowFigureOrNone(*labels.bright, life.bright);
         ShowFigureOrNone(*labels.end, life.end);
         ShowFigureOrNone(*labels.charge, life.charge);
+        ShowFigureOrNone(*labels.worst, life.worst);
+        if (auto *form = qobject_cast<QFormLayout *>(labels.box->layout())) {
+            form->setRowVisible(labels.worst, !life.worst.empty());
+        }
     }
     ShowFigureOrNone(*lblBatteryPlain, report_.plain);
     picBatteryChart->SetChart(report_.chart);
@@ -141,7 +158,7 @@ QList<QWidget *> BatteryLifeView::TabOrder() const
 
 QList<QWidget *> BatteryLifeView::ScreenReaderStops() const
 {
-    QList<QWidget *> stops{lblBatteryCells, lblBatteryOverSteady};
+    QList<QWidget *> stops{lblBatteryCells, lblBatteryBasis, lblBatteryOverSteady};
     for (const LoadLabels &labels : loads_) {
         stops += labels.Figures();
     }

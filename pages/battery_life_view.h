@@ -22,12 +22,20 @@ class SpokenNote;
 
 class BatteryLifeView : public QWidget {
     Q_OBJECT
+signals:
+    // The user typed another capacity.
+    void capacityChanged();
+
 public:
     explicit BatteryLifeView(QWidget *parent = nullptr);
 
     // The cells and the circuit they run; none hides the section. The
     // question's capacity is the section's own.
     void ShowBattery(const std::optional<ledcalc::BatteryQuestion> &question);
+
+    // One cell's capacity as the user typed it; 0 while the box shows the
+    // typical one.
+    [[nodiscard]] double CapacityMilliampHours() const;
 
     // The section Copy Results adds; empty while hidden.
     [[nodiscard]] std::string SummarySection() const;
@@ -44,8 +52,9 @@ private:
         QLabel *bright = nullptr;
         QLabel *end = nullptr;
         QLabel *charge = nullptr;
+        QLabel *worst = nullptr; // only where the worst corner says otherwise
         QWidget *box = nullptr;
-        [[nodiscard]] QList<QWidget *> Figures() const { return {title, bright, end, charge}; }
+        [[nodiscard]] QList<QWidget *> Figures() const { return {title, bright, end, charge, worst}; }
     };
 
     [[nodiscard]] QWidget *MakeLoadBox(LoadLabels &labels, const char *prefix);
@@ -53,6 +62,7 @@ private:
 
     PlainNumberBox *txtBatteryCapacity = nullptr;
     QLabel *lblBatteryCells = nullptr;
+    QLabel *lblBatteryBasis = nullptr;
     SpokenNote *lblBatteryOverSteady = nullptr;
     std::array<LoadLabels, 2> loads_;
     QLabel *lblBatteryPlain = nullptr;

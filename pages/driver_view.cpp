@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QFormLayout>
 #include <QGridLayout>
 
 #include "pages/current_chart_view.h"
@@ -50,11 +51,13 @@ DriverView::DriverView(QWidget *parent) : AdvicePage(tr("Driver"), parent)
 }
 
 void DriverView::ShowDesign(std::optional<double> checkedOhms, ledcalc::ESeries series,
-                            const ledcalc::WorstCaseQuestion &worst)
+                            const ledcalc::WorstCaseQuestion &worst,
+                            const std::optional<ledcalc::DriverCells> &cells)
 {
     checkedOhms_ = checkedOhms;
     series_ = series;
     worst_ = worst;
+    cells_ = cells;
     Refresh();
 }
 
@@ -117,7 +120,7 @@ QList<QWidget *> DriverView::ScreenReaderStops() const
 void DriverView::Refresh()
 {
     const ledcalc::DriverReport before = report_;
-    report_ = ledcalc::ReportDrivers(Question());
+    report_ = ledcalc::ReportDriversOn(Question(), cells_);
     // A message, and a new verdict, are spoken once as they come; the
     // figures change silently.
     AnnounceNote(*lblDriverMismatch, report_.mismatch, before.mismatch);
@@ -146,6 +149,12 @@ void DriverView::ShowKind(KindLabels &labels, const ledcalc::DriverKindReport *k
     ShowFigureOrNone(*labels.efficiency, shown.efficiency);
     ShowFigureOrNone(*labels.parts, shown.parts);
     ShowFigureOrNone(*labels.verdict, shown.verdict);
+    ShowFigureOrNone(*labels.bright, shown.bright);
+    // The hours' row stands only where the supply is cells.
+    const bool onCells = !shown.bright.empty();
+    if (auto *form = qobject_cast<QFormLayout *>(labels.box->layout())) {
+        form->setRowVisible(labels.bright, onCells);
+    }
     ShowFigureOrNone(*labels.assumes, shown.assumes);
 }
 

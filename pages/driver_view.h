@@ -14,6 +14,7 @@
 
 #include <QLabel>
 
+#include "advice/cells/driver_hours.h"
 #include "advice/drivers/driver_report.h"
 #include "pages/advice_page.h"
 
@@ -30,8 +31,10 @@ public:
 
     // A new calculation, another series or another worst case: the part the
     // worst-case page checks, and its question.
+    // Where the supply is cells, the verdict weighs the hours they give.
     void ShowDesign(std::optional<double> checkedOhms, ledcalc::ESeries series,
-                    const ledcalc::WorstCaseQuestion &worst);
+                    const ledcalc::WorstCaseQuestion &worst,
+                    const std::optional<ledcalc::DriverCells> &cells);
 
     // The section Copy Results adds; empty before the page was first turned
     // to, or while there is nothing to compare.
@@ -57,11 +60,12 @@ private:
         QLabel *efficiency = nullptr;
         QLabel *parts = nullptr;
         QLabel *verdict = nullptr;
+        QLabel *bright = nullptr; // on cells only
         QLabel *assumes = nullptr;
         QWidget *box = nullptr; // holds them
         [[nodiscard]] QList<QWidget *> Figures() const
         {
-            return {title, current, regulates, power, efficiency, parts, verdict, assumes};
+            return {title, current, regulates, power, efficiency, parts, verdict, bright, assumes};
         }
     };
 
@@ -93,6 +97,7 @@ private:
     std::optional<double> checkedOhms_;
     ledcalc::ESeries series_ = ledcalc::ESeries::E12;
     ledcalc::WorstCaseQuestion worst_;
+    std::optional<ledcalc::DriverCells> cells_;
     ledcalc::DriverReport report_;
     bool filling_ = false; // the page itself is writing the boxes
     bool seen_ = false;    // the page was shown: built early, it is not yet the user's

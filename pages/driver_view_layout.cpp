@@ -82,6 +82,7 @@ QWidget *DriverView::MakeKindBox(KindLabels &labels, const char *prefix)
     labels.efficiency = make(box, "Efficiency");
     labels.parts = make(box, "Parts");
     labels.verdict = make(box, "Verdict");
+    labels.bright = make(box, "Bright");
     labels.assumes = make(box, "Assumes");
 
     // A caption beside a figure of several lines stands at its first.
@@ -94,6 +95,7 @@ QWidget *DriverView::MakeKindBox(KindLabels &labels, const char *prefix)
     form->addRow(tr("Efficiency:"), labels.efficiency);
     form->addRow(tr("Parts:"), labels.parts);
     form->addRow(tr("Verdict:"), labels.verdict);
+    form->addRow(tr("On cells:"), labels.bright);
     form->addRow(tr("Assumes:"), labels.assumes);
     box->setLayout(form);
     return box;

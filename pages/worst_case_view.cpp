@@ -211,6 +211,15 @@ ledcalc::LedCurve WorstCaseView::TypedCurve() const
     return typed_ ? ledcalc::TypicalCurve(typed_->ledVolts, typed_->currentAmps) : ledcalc::LedCurve{};
 }
 
+std::optional<ledcalc::DriverCells> WorstCaseView::Cells() const
+{
+    const std::optional<ledcalc::CellPreset> cells = ChosenCells();
+    if (!cells) {
+        return std::nullopt;
+    }
+    return ledcalc::DriverCells{*cells, pnlBatteryLife->CapacityMilliampHours()};
+}
+
 std::optional<ledcalc::CellPreset> WorstCaseView::ChosenCells() const
 {
     const int choice = cboSupply->currentIndex();

@@ -15,6 +15,7 @@
 #include <QLabel>
 
 #include "advice/cells/cells.h"
+#include "advice/cells/driver_hours.h"
 #include "advice/standard_parts.h"
 #include "advice/worst_case_text.h"
 #include "pages/advice_page.h"
@@ -47,6 +48,10 @@ public:
     // The resistor the page checks: the recommended part, or for an LED at or
     // above its source the one it needs (0: none).
     [[nodiscard]] std::optional<double> CheckedOhms() const;
+
+    // The cells the chosen supply stands for, with the battery section's
+    // capacity; none for a supply that is no cells.
+    [[nodiscard]] std::optional<ledcalc::DriverCells> Cells() const;
 
     // The share of the wanted current the chart marks as the lowest
     // acceptable: the strings page's.

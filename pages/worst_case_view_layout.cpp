@@ -86,6 +86,7 @@ void WorstCaseView::CreateControls()
     lblChipSize = MakeFigureLabel(this, "lblChipSize");
     picCurrentChart = new CurrentChartView(this);
     pnlBatteryLife = new BatteryLifeView(this);
+    connect(pnlBatteryLife, &BatteryLifeView::capacityChanged, this, &WorstCaseView::questionChanged);
 }
 
 void WorstCaseView::LayOutControls()

@@ -154,5 +154,6 @@ void frmOhmette::ShowDriverDesign()
     if (driver_ == nullptr || worstCase_ == nullptr) {
         return;
     }
-    driver_->ShowDesign(worstCase_->CheckedOhms(), partsPanel_->Series(), worstCase_->Question());
+    driver_->ShowDesign(worstCase_->CheckedOhms(), partsPanel_->Series(), worstCase_->Question(),
+                        worstCase_->Cells());
 }

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "advice/cells/driver_hours.h"
 #include "advice/cells/runtime.h"
 #include "advice/drivers/driver_report.h"
 #include "advice/parts_text.h"
@@ -62,20 +63,20 @@ RuntimeQuestion RuntimeOf(const BatteryQuestion &question)
             StringCurve(question, typed)};
 }
 
-// The driver the Driver page proposes for this LED, where it is not the
-// resistor.
+// The driver the Driver page proposes for this LED on these cells, where
+// it is not the resistor.
 std::optional<DriverDesign> ProposedDriver(const BatteryQuestion &question)
 {
     DriverQuestion drivers;
     drivers.worst = question.worst;
     drivers.series = question.series;
     drivers.checkedOhms = question.checkedOhms;
-    const std::vector<DriverDesign> designs = DesignDrivers(drivers);
-    const DriverDesign *chosen = ChosenDriver(designs);
-    if (chosen == nullptr || chosen->kind == DriverKind::Resistor) {
+    const std::optional<DriverDesign> proposed =
+        ProposedOnCells(drivers, {question.cells, question.capacityMilliampHours});
+    if (!proposed || proposed->kind == DriverKind::Resistor) {
         return std::nullopt;
     }
-    return *chosen;
+    return proposed;
 }
 
 std::string CellsText(const BatteryQuestion &question)
@@ -94,6 +95,60 @@ std::string CellsText(const BatteryQuestion &question)
            (count > 1 ? "they empty" : "it empties") + " (typical figures)";
 }
 
+// "31.2 h, until the current falls under the lowest acceptable 7.5 mA",
+// or "never: ...", or "the whole ...".
+std::string BrightText(const Runtime &runtime, const std::string &lowest)
+{
+    if (runtime.dimFromStart) {
+        return "never: " + AmpsText(runtime.points.front().ledAmps) +
+               " at first, under the lowest acceptable " + lowest;
+    }
+    if (runtime.brightHours >= runtime.endHours && !runtime.endsDark) {
+        return "the whole " + HoursText(runtime.endHours) + ", above the lowest acceptable " + lowest;
+    }
+    return HoursText(runtime.brightHours) + ", until the current falls under the lowest acceptable " + lowest;
+}
+
+// The run-down at the worst corner: the LED at the top of its range, a
+// resistor at the top of its tolerance, a regulator at its slowest.
+Runtime WorstRun(const BatteryQuestion &question, RuntimeLoad load, const std::optional<DriverDesign> &driver)
+{
+    RuntimeQuestion run = RuntimeOf(question);
+    run.ledVolts = question.worst.spread.ledHighVolts;
+    if (driver) {
+        load.setAmps = driver->slowAmps;
+    } else {
+        load.ohms *= 1 + Tolerance(question.series);
+    }
+    return RunDown(run, load);
+}
+
+// "31.2 h, until ... (the LED at 2.2 V, the resistor 5 % high)", where the
+// worst corner's verdict is another than typical parts' (dim before the
+// end where they are bright to it), or its hours well under theirs.
+std::string WorstText(const Runtime &typical, const Runtime &worst, const BatteryQuestion &question,
+                      bool driver)
+{
+    const auto bright = [](const Runtime &runtime) { return runtime.dimFromStart ? 0 : runtime.brightHours; };
+    const auto whole = [](const Runtime &runtime) {
+        return !runtime.dimFromStart && runtime.brightHours >= runtime.endHours && !runtime.endsDark;
+    };
+    const bool differs = whole(typical) != whole(worst) || typical.dimFromStart != worst.dimFromStart ||
+                         bright(worst) < bright(typical) * (1 - kHoursShare);
+    if (worst.points.empty() || !differs) {
+        return {};
+    }
+    const RuntimeQuestion run = RuntimeOf(question);
+    const std::string part =
+        driver ? "the driver at its slowest"
+        : question.checkedOhms.value_or(0) > 0
+            ? "the resistor " + SignificantText(Tolerance(question.series) * 100) + " % high"
+            : "no resistor";
+    return BrightText(worst, AmpsText(run.lowestShare * run.wantedAmps)) + "; ends " +
+           HoursText(worst.endHours) + " (an LED of " + VoltsText(question.worst.spread.ledHighVolts) + ", " +
+           part + ")";
+}
+
 LoadLife LifeOf(std::string title, const Runtime &runtime, const BatteryQuestion &question)
 {
     const RuntimeQuestion run = RuntimeOf(question);
@@ -101,15 +156,7 @@ LoadLife LifeOf(std::string title, const Runtime &runtime, const BatteryQuestion
     const std::string lowest = AmpsText(run.lowestShare * run.wantedAmps);
     LoadLife life;
     life.title = std::move(title);
-    if (runtime.dimFromStart) {
-        life.bright = "never: " + AmpsText(runtime.points.front().ledAmps) +
-                      " at first, under the lowest acceptable " + lowest;
-    } else if (runtime.brightHours >= runtime.endHours && !runtime.endsDark) {
-        life.bright = "the whole " + HoursText(runtime.endHours) + ", above the lowest acceptable " + lowest;
-    } else {
-        life.bright = HoursText(runtime.brightHours) +
-                      ", until the current falls under the lowest acceptable " + lowest;
-    }
+    life.bright = BrightText(runtime, lowest);
     const bool many = question.cells.count > 1;
     if (runtime.endsDark) {
         life.end = HoursText(runtime.endHours) + ", when the LED goes dark (under " +
@@ -231,13 +278,16 @@ BatteryReport ReportBattery(const BatteryQuestion &question)
     const bool none = !(checkedOhms > 0);
     const std::string resistor =
         none ? std::string("No resistor") : OhmsText(checkedOhms) + " (" + SeriesName(question.series) + ")";
-    runs.emplace_back(resistor, RunDown(run, {DriverKind::Resistor, Topology::None, checkedOhms, 0, 0}));
+    const RuntimeLoad resistorLoad{DriverKind::Resistor, Topology::None, checkedOhms, 0, 0};
+    runs.emplace_back(resistor, RunDown(run, resistorLoad));
     if (runs.back().second.points.empty() || !std::isfinite(PlainEstimateHours(run))) {
         report.problem = "The current is too small for the cells' hours to be counted.";
         return report;
     }
     report.loads.push_back(
         LifeOf(none ? std::string("With no resistor") : "With " + resistor, runs.back().second, question));
+    report.loads.back().worst =
+        WorstText(runs.back().second, WorstRun(question, resistorLoad, std::nullopt), question, false);
     if (const std::optional<DriverDesign> driver = ProposedDriver(question)) {
         const std::string name = DriverKindName(driver->kind, driver->topology);
         const Runtime runtime = RunDown(run, LoadOf(*driver));
@@ -245,8 +295,13 @@ BatteryReport ReportBattery(const BatteryQuestion &question)
             runs.emplace_back(name, runtime);
             report.loads.push_back(
                 LifeOf("With the " + Lowered(name) + ", proposed under Driver", runtime, question));
+            report.loads.back().worst =
+                WorstText(runtime, WorstRun(question, LoadOf(*driver), driver), question, true);
         }
     }
+    report.basis = "The hours follow typical parts: an LED of the typed " + VoltsText(run.ledVolts) + " at " +
+                   AmpsText(run.wantedAmps) + ", each part at its value. Where the worst corner " +
+                   "(as Worst case judges it) says otherwise, its hours stand beside them.";
     report.cells = CellsText(question);
     report.plain = HoursText(PlainEstimateHours(run)) + ": " + SignificantText(run.capacityMilliampHours) +
                    " mAh over the wanted " + AmpsText(run.wantedAmps) + ", the usual estimate";
@@ -271,9 +326,14 @@ std::string BatterySummary(const BatteryReport &report)
     if (!report.overSteady.empty()) {
         text += report.overSteady + "\n";
     }
+    text += report.basis + "\n";
     for (const LoadLife &life : report.loads) {
         text += life.title + ": bright enough " + life.bright + "; ends " + life.end + "; charge used " +
-                life.charge + "\n";
+                life.charge;
+        if (!life.worst.empty()) {
+            text += "; at the worst corner bright enough " + life.worst;
+        }
+        text += "\n";
     }
     text += "Plain estimate: " + report.plain + "\n";
     return text;

@@ -32,11 +32,15 @@ struct LoadLife {
     std::string bright; // "9.57 h, until the current falls under the lowest acceptable 10 mA"
     std::string end;    // "38.2 h, when the cell reaches its end voltage (2 V)"
     std::string charge; // "205 mAh of 225 mAh"
+    // Where the worst corner (the LED at its highest voltage, the part at
+    // its slowest) dims well before typical parts do: its bright hours.
+    std::string worst; // "31.2 h, until ... (the LED at 2.2 V, the resistor 5 % high)"
 };
 
 struct BatteryReport {
     std::string problem;    // where nothing can be run; all else empty then
     std::string cells;      // the cells and the figures assumed for them
+    std::string basis;      // the hours follow typical parts, and which
     std::string plain;      // "11.3 h: 225 mAh over the wanted 20 mA, the usual estimate"
     std::string overSteady; // where the fresh cells are asked for more than they give steadily
     std::vector<LoadLife> loads;

@@ -147,18 +147,6 @@ PartLoad ResistorLoad(double watts, double ambientCelsius)
     return *rating <= kLargerResistorWatts ? PartLoad::Larger : PartLoad::Heatsink;
 }
 
-// The smallest standard value at or above the resistance; none above the
-// series' top, 1 ohm below its bottom.
-std::optional<double> StandardAtOrAbove(ESeries series, double ohms)
-{
-    if (ohms < kLowestStandardOhms) {
-        return kLowestStandardOhms;
-    }
-    const std::vector<double> values = StandardValues(series);
-    const auto found = std::lower_bound(values.begin(), values.end(), ohms * (1 - kBinaryNoise));
-    return found == values.end() ? std::nullopt : std::optional<double>(*found);
-}
-
 // What a source's own resistance takes at a current: nothing without one,
 // whatever the current (nothing times infinity is not a number).
 double SourceVolts(double amps, double sourceOhms)
@@ -200,6 +188,13 @@ void Judge(DriverDesign &design, const DriverQuestion &question)
     const WorstCase range{design.lowAmps, design.highAmps, 0, 0, IsDark(string, design.lowAmps)};
     design.check = CheckBounds(range, DriverBounds(question));
     const WorstCaseQuestion::Typed typed = question.worst.typed.value_or(WorstCaseQuestion::Typed{});
+    // Typical parts: the LEDs as typed, the part at its set value.
+    DesignSpread typical = string;
+    typical.ledLowVolts = typical.ledHighVolts = question.leds * typed.ledVolts;
+    DriverDesign set = design;
+    set.figures.accuracy = 0;
+    set.slowAmps = set.fastAmps = design.setAmps;
+    design.typedAmps = DriverAmpsAt(set, typical, typed.supplyVolts, false).value_or(0);
     const double typedLeds = question.leds * typed.ledVolts;
     if (design.kind == DriverKind::Switching) {
         design.efficiency = kSwitchingEfficiency;
@@ -324,6 +319,7 @@ DriverDesign SetByResistor(const DriverQuestion &question, DriverKind kind, doub
         for (const double ohms : StandardValues(question.series)) {
             if (ohms > design.setOhms && fastest(ohms) <= bounds.capAmps * (1 + kBinaryNoise)) {
                 design.setOhms = ohms;
+                design.setUnderLimit = bounds.capIsLimit;
                 break;
             }
         }
@@ -625,6 +621,51 @@ const DriverDesign *ChosenDriver(const std::vector<DriverDesign> &designs)
     const auto chosen = std::find_if(designs.begin(), designs.end(),
                                      [](const DriverDesign &design) { return design.Holds(); });
     return chosen == designs.end() ? nullptr : &*chosen;
+}
+
+std::optional<double> StandardAtOrAbove(ESeries series, double ohms)
+{
+    if (ohms < kLowestStandardOhms) {
+        return kLowestStandardOhms;
+    }
+    const std::vector<double> values = StandardValues(series);
+    const auto found = std::lower_bound(values.begin(), values.end(), ohms * (1 - kBinaryNoise));
+    return found == values.end() ? std::nullopt : std::optional<double>(*found);
+}
+
+bool RegulatesAtTyped(const DriverDesign &design)
+{
+    return design.kind == DriverKind::Resistor ||
+           design.typedAmps >= design.setAmps * (1 - design.figures.accuracy) * (1 - kBinaryNoise);
+}
+
+bool WeighedOnCells(const DriverDesign &design)
+{
+    return design.refusal == DriverRefusal::None && !design.check.over && design.load == PartLoad::Small &&
+           !design.overVolts && RegulatesAtTyped(design);
+}
+
+double LongestBrightHours(const std::vector<DriverDesign> &designs, const CellHours &hours)
+{
+    double longest = 0;
+    for (std::size_t i = 0; i < designs.size() && i < hours.brightHours.size(); ++i) {
+        if (WeighedOnCells(designs[i]) && hours.brightHours[i]) {
+            longest = std::max(longest, *hours.brightHours[i]);
+        }
+    }
+    return longest;
+}
+
+const DriverDesign *ChosenOnCells(const std::vector<DriverDesign> &designs, const CellHours &hours)
+{
+    const double longest = LongestBrightHours(designs, hours);
+    for (std::size_t i = 0; i < designs.size() && i < hours.brightHours.size(); ++i) {
+        const std::optional<double> bright = hours.brightHours[i];
+        if (WeighedOnCells(designs[i]) && bright && *bright >= (1 - kHoursShare) * longest) {
+            return &designs[i];
+        }
+    }
+    return nullptr;
 }
 
 } // namespace ledcalc

@@ -10,6 +10,8 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "advice/standard_parts.h"
 #include "advice/worst_case.h"
@@ -141,6 +143,8 @@ struct DriverDesign {
     double fastAmps = 0;                // regulated, at its highest
     double lowAmps = 0;                 // at the lowest supply and the highest LED voltage
     double highAmps = 0;                // at the highest supply and the lowest LED voltage
+    double typedAmps = 0;               // with typical parts (the LEDs as typed, each part at its set
+                                        // value) at the typed supply
     double regulatesFrom = 0;           // the supply from which the slowest corner is regulated; 0 for the
                                         // resistor, which never is, and where any supply is
     double regulatesUpTo = 0;           // step-up: the supply up to which it is; else the highest double
@@ -183,7 +187,41 @@ std::vector<DriverDesign> DesignDrivers(const DriverQuestion &question);
 std::optional<double> DriverAmpsAt(const DriverDesign &design, const DesignSpread &string, double supplyVolts,
                                    bool fastest);
 
+// The smallest standard value at or above a resistance; none above the
+// series' top, 1 ohm below its bottom.
+std::optional<double> StandardAtOrAbove(ESeries series, double ohms);
+
 // The kind to use: the simplest that holds; none where none does.
 const DriverDesign *ChosenDriver(const std::vector<DriverDesign> &designs);
+
+// On cells the corners are the cells' fresh and spent ends, so the hours
+// tell more than the spent corner alone: how long each design keeps the
+// LED bright on typical cells, as their run-down finds it (advice/cells
+// works it out, for the designs DesignDrivers gives).
+struct CellHours {
+    std::string cells;                              // "one Li-ion cell", as a sentence names them
+    std::vector<std::optional<double>> brightHours; // per design, simplest first; none where not run
+};
+
+// Whether a regulator holds its set current, within its accuracy, at the
+// typed supply with typical parts; the resistor always does.
+bool RegulatesAtTyped(const DriverDesign &design);
+
+// Within this share of the longest bright hours, a simpler kind does as
+// well: a switching driver is chosen only where it gains more.
+constexpr double kHoursShare = 0.05;
+
+// Whether a design may be weighed by its hours: built, never over the cap,
+// within its ratings with no heatsink, and a regulator regulating at the
+// typed supply (short of its headroom there it runs dimmer than set most
+// of the time, and its hours reward that); the spent corner may be dim.
+bool WeighedOnCells(const DriverDesign &design);
+
+// The longest bright hours among the designs weighed; 0 where none is.
+double LongestBrightHours(const std::vector<DriverDesign> &designs, const CellHours &hours);
+
+// The kind to use on cells: of those weighed, the simplest whose bright
+// hours are within kHoursShare of the longest; none where none is weighed.
+const DriverDesign *ChosenOnCells(const std::vector<DriverDesign> &designs, const CellHours &hours);
 
 } // namespace ledcalc

@@ -356,6 +356,45 @@ std::string EfficiencyText(const DriverDesign &design, const DriverQuestion &que
            InputText(question.worst.typed.value_or(WorstCaseQuestion::Typed{}).supplyVolts) + " V";
 }
 
+// "123 h", "250 h (10.4 days)".
+std::string HoursText(double hours)
+{
+    constexpr double kHoursPerDay = 24;
+    std::string text = SignificantText(hours) + " h";
+    if (hours >= 2 * kHoursPerDay) {
+        text += " (" + SignificantText(hours / kHoursPerDay) + " days)";
+    }
+    return text;
+}
+
+// Why a design that ran on the cells is not weighed by its hours.
+std::string NotWeighed(const DriverDesign &design)
+{
+    if (design.check.over) {
+        return ", not weighed: it passes the current's bounds";
+    }
+    if (design.overVolts) {
+        return ", not weighed: over its voltage";
+    }
+    if (design.load != PartLoad::Small) {
+        return ", not weighed: too much power without a heatsink";
+    }
+    return RegulatesAtTyped(design)
+               ? std::string()
+               : ", not weighed: short of its headroom at the typed supply, where it gives " +
+                     AmpsText(design.typedAmps) + " of its " + AmpsText(design.setAmps);
+}
+
+std::string BrightText(const DriverDesign &design, const CellHours *hours, std::size_t at)
+{
+    if (hours == nullptr || at >= hours->brightHours.size() || !hours->brightHours[at]) {
+        return {};
+    }
+    const double bright = *hours->brightHours[at];
+    return (bright > 0 ? HoursText(bright) + " bright" : std::string("never bright enough")) +
+           " on typical cells" + NotWeighed(design);
+}
+
 DriverKindReport KindReport(const DriverDesign &design, const DriverQuestion &question)
 {
     const DesignSpread string = StringSpread(question);
@@ -474,18 +513,126 @@ std::string UnderLimit(const DriverDesign &design, const DriverQuestion &questio
     if (!design.setUnderLimit) {
         return {};
     }
-    return " (set under the wanted " + AmpsText(WantedAmps(question)) + " so that its \u00B1" +
-           PercentFigure(design.figures.accuracy) + " keeps the " + AmpsText(DriverBounds(question).capAmps) +
-           " limit)";
+    return " (set under the wanted " + AmpsText(WantedAmps(question)) + ", so that its spread keeps the " +
+           AmpsText(DriverBounds(question).capAmps) + " limit)";
 }
 
-std::string Verdict(const std::vector<DriverDesign> &designs, const DriverQuestion &question)
+// "a series resistor, 220 Ω (E12)," as the subject of a sentence, "the LED
+// straight on the cells".
+std::string NamedDesign(const DriverDesign &design, ESeries series)
+{
+    if (design.kind == DriverKind::Resistor && design.setOhms == 0) {
+        return "the LED straight on the cells";
+    }
+    const std::string name = WithArticle(Title(design, series));
+    return name.find(',') == std::string::npos ? name : name + ",";
+}
+
+std::size_t IndexOf(const std::vector<DriverDesign> &designs, const DriverDesign &design)
+{
+    return static_cast<std::size_t>(&design - designs.data());
+}
+
+// On cells: the kind the hours choose, what its corners say, and the kind
+// that holds every corner where the hours chose another.
+std::string CellsVerdict(const std::vector<DriverDesign> &designs, const DriverQuestion &question,
+                         const CellHours &hours, const DriverDesign &chosen)
 {
     const DesignSpread string = StringSpread(question);
     const std::string over = " over " + VoltsRange(string.supplyLowVolts, string.supplyHighVolts);
+    const double longest = LongestBrightHours(designs, hours);
+    const double bright = hours.brightHours.at(IndexOf(designs, chosen)).value_or(0);
+    std::string text = "On " + hours.cells +
+                       ", weighed by the hours: " + NamedDesign(chosen, question.series) +
+                       " keeps the LED bright " + HoursText(bright) + " on typical cells";
+    if (bright >= longest * (1 - kBinaryNoise)) {
+        text += ", the longest of the kinds.";
+    } else {
+        const auto first = std::find_if(designs.begin(), designs.end(), [&](const DriverDesign &design) {
+            const std::optional<double> its = hours.brightHours.at(IndexOf(designs, design));
+            return WeighedOnCells(design) && its && *its >= longest * (1 - kBinaryNoise);
+        });
+        std::string longestName = NamedDesign(*first, question.series);
+        if (longestName.back() == ',') {
+            longestName.pop_back();
+        }
+        text += ", within " + PercentFigure(kHoursShare) + " of the longest (" + longestName + ": " +
+                HoursText(longest) + ").";
+    }
+    const std::string range = UnitRangeText(chosen.lowAmps, chosen.highAmps, kAmpsLadder);
+    if (chosen.Holds()) {
+        text += " It holds every corner: " + range + over + UnderLimit(chosen, question) + ".";
+    } else {
+        text += " At the worst corner it gives " + range + over + ": " + ShortFault(chosen, question) +
+                ", the spent end.";
+    }
+    const DriverDesign *holding = ChosenDriver(designs);
+    if (holding != nullptr && holding != &chosen) {
+        std::string name = NamedDesign(*holding, question.series);
+        name.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(name.front())));
+        text += " " + name + " holds every corner, but keeps the LED bright " +
+                HoursText(hours.brightHours.at(IndexOf(designs, *holding)).value_or(0)) + ".";
+    }
+    return text;
+}
+
+// Where the supply is under the LED's highest voltage: an LED of a lower
+// colour on a resistor, or (off cells) a higher rail through one, with the
+// values they would take.
+std::string SimplerLed(const DriverQuestion &question, bool onCells)
+{
+    constexpr double kLowColourVolts = 2.0; // red to yellow-green
+    constexpr double kHigherRailVolts = 5.0;
+    const DesignSpread string = StringSpread(question);
+    const WorstCaseQuestion::Typed typed = question.worst.typed.value_or(WorstCaseQuestion::Typed{});
+    const double other = string.otherDropVolts;
+    const bool under = string.supplyLowVolts <= string.ledHighVolts + other;
+    if (question.leds != 1 || !under || FamilyOf(typed.ledVolts) == LedFamily::AlInGaP ||
+        FamilyOf(typed.ledVolts) == LedFamily::Infrared || typed.supplyVolts - other <= kLowColourVolts) {
+        return {};
+    }
+    const auto part = [&](double supply, double led) {
+        const std::optional<double> ohms =
+            StandardAtOrAbove(question.series, (supply - other - led) / typed.amps);
+        return ohms ? OhmsText(*ohms) + " (" + SeriesName(question.series) + ")" : std::string();
+    };
+    std::string text = " Simpler: an LED of about " + InputText(kLowColourVolts) +
+                       " V (red to yellow-green) takes " + part(typed.supplyVolts, kLowColourVolts) +
+                       " from the typed " + InputText(typed.supplyVolts) + " V";
+    if (!onCells && typed.supplyVolts < kHigherRailVolts) {
+        text += "; or this LED on a " + InputText(kHigherRailVolts) +
+                " V rail, where there is one, through " + part(kHigherRailVolts, typed.ledVolts) +
+                ", switched by a small transistor";
+    }
+    return text + ".";
+}
+
+// The kind the verdict proposes: on cells the one the hours choose, where
+// any is weighed; else the simplest that holds every corner.
+const DriverDesign *Proposed(const std::vector<DriverDesign> &designs, const CellHours *hours)
+{
+    if (hours != nullptr) {
+        if (const DriverDesign *chosen = ChosenOnCells(designs, *hours)) {
+            return chosen;
+        }
+    }
+    return ChosenDriver(designs);
+}
+
+std::string Verdict(const std::vector<DriverDesign> &designs, const DriverQuestion &question,
+                    const CellHours *hours)
+{
+    const DesignSpread string = StringSpread(question);
+    const std::string over = " over " + VoltsRange(string.supplyLowVolts, string.supplyHighVolts);
+    if (hours != nullptr) {
+        if (const DriverDesign *chosen = ChosenOnCells(designs, *hours)) {
+            return CellsVerdict(designs, question, *hours, *chosen);
+        }
+    }
     const DriverDesign *chosen = ChosenDriver(designs);
     if (chosen == nullptr) {
-        return "No kind holds it: " + WhyNone(designs, question) + ".";
+        return "No kind holds it: " + WhyNone(designs, question) + "." +
+               SimplerLed(question, hours != nullptr);
     }
     const std::string range = UnitRangeText(chosen->lowAmps, chosen->highAmps, kAmpsLadder);
     if (chosen->kind == DriverKind::Resistor && chosen->setOhms == 0) {
@@ -501,7 +648,8 @@ std::string Verdict(const std::vector<DriverDesign> &designs, const DriverQuesti
     const std::string does = WithArticle(Title(*chosen, question.series)) + ", does: " + range + over;
     if (chosen->kind == DriverKind::Switching) {
         return "No linear kind holds it (" + WhyNotLinear(designs, question) + "); " + does +
-               UnderLimit(*chosen, question) + ", " + WhySwitching(*chosen, question) + ".";
+               UnderLimit(*chosen, question) + ", " + WhySwitching(*chosen, question) + "." +
+               SimplerLed(question, hours != nullptr);
     }
     return "No resistor holds it (" + ShortFault(designs.front(), question) + "); " + does +
            UnderLimit(*chosen, question) + ", up to " + UnitText(chosen->partWatts, kWattsLadder) + " in " +
@@ -556,7 +704,8 @@ bool Drawable(const DriverDesign &design)
 
 // The resistor, then the kind to use, the others that hold and the rest,
 // simplest first, as many as stay readable.
-CurrentChart DriversChart(const std::vector<DriverDesign> &designs, const DriverQuestion &question)
+CurrentChart DriversChart(const std::vector<DriverDesign> &designs, const DriverQuestion &question,
+                          const DriverDesign *chosen)
 {
     const DesignSpread string = StringSpread(question);
     const std::optional<ChartAxis> volts = SupplyAxis(string);
@@ -564,7 +713,6 @@ CurrentChart DriversChart(const std::vector<DriverDesign> &designs, const Driver
         return {};
     }
     std::vector<const DriverDesign *> others;
-    const DriverDesign *chosen = ChosenDriver(designs);
     for (const bool holding : {true, false}) {
         for (const DriverDesign &design : designs) {
             if (design.kind != DriverKind::Resistor && Drawable(design) && design.Holds() == holding) {
@@ -672,7 +820,7 @@ std::string DriverKindName(DriverKind kind, Topology topology)
     return "Switching driver";
 }
 
-DriverReport ReportDrivers(const DriverQuestion &question)
+DriverReport ReportDrivers(const DriverQuestion &question, const CellHours *hours)
 {
     DriverReport report;
     report.problem = ProblemWith(question);
@@ -687,9 +835,10 @@ DriverReport ReportDrivers(const DriverQuestion &question)
     }
     const std::vector<DriverDesign> designs = DesignDrivers(question);
     report.circuit = CircuitText(question);
-    report.verdict = Verdict(designs, question);
+    report.verdict = Verdict(designs, question, hours);
     for (const DriverDesign &design : designs) {
         report.kinds.push_back(KindReport(design, question));
+        report.kinds.back().bright = BrightText(design, hours, IndexOf(designs, design));
     }
     report.general =
         "Typical figures, not one part's. The LEDs' voltage follows their current on the curve "
@@ -698,7 +847,7 @@ DriverReport ReportDrivers(const DriverQuestion &question)
         "takes it on small copper: SOD-123 and SOT-23 0.25 W, SOT-89 0.5 W, SOT-223 1 W, DPAK 1.5 W, "
         "TO-220 in free air 2 W, all derated above 25 \u00B0C; beyond that a TO-220 on a heatsink, "
         "4 K/W from its junction to the heatsink.";
-    report.chart = DriversChart(designs, question);
+    report.chart = DriversChart(designs, question, Proposed(designs, hours));
     return report;
 }
 
@@ -716,6 +865,9 @@ std::string DriversSummary(const DriverQuestion &question, const DriverReport &r
         if (!kind.current.empty()) {
             text += "; " + kind.current + "; regulates " + kind.regulates + "; " + kind.power +
                     "; efficiency " + kind.efficiency + "; parts " + kind.parts;
+        }
+        if (!kind.bright.empty()) {
+            text += "; on cells " + kind.bright;
         }
         text += "; assumes " + kind.assumes + "\n";
     }

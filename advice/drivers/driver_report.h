@@ -23,6 +23,7 @@ struct DriverKindReport {
     std::string parts;      // "1"
     std::string verdict;    // "holds", or where and why not
     std::string assumes;    // its typical figures, or the user's
+    std::string bright;     // on cells: "123 h on typical cells"; else empty
     bool holds = false;
 };
 
@@ -40,7 +41,9 @@ struct DriverReport {
 // a switching driver's by its topology.
 std::string DriverKindName(DriverKind kind, Topology topology = Topology::None);
 
-DriverReport ReportDrivers(const DriverQuestion &question);
+// Where the supply is cells, hours holds how long each design keeps the
+// LED bright, and the verdict weighs them.
+DriverReport ReportDrivers(const DriverQuestion &question, const CellHours *hours = nullptr);
 
 // The section the copied summary ends with.
 std::string DriversSummary(const DriverQuestion &question, const DriverReport &report);

@@ -72,7 +72,7 @@ void DriverViewTest::reachedByItsAccessKeyWithItsVerdict()
     QCOMPARE(QApplication::focusWidget(), Control(window, "txtSeriesLeds"));
     QVERIFY(Control(window, "txtSeriesLeds")
                 ->accessibleDescription()
-                .startsWith(QStringLiteral("No linear kind holds it")));
+                .startsWith(QStringLiteral("On one Li-ion cell, weighed by the hours")));
     // Tab walks the inputs in order.
     QStringList walked;
     for (int step = 0; step < 4; ++step) {
@@ -93,11 +93,19 @@ void DriverViewTest::aLiIonCellWithAWhiteLedIsNotToldToUseAResistor()
     CalculateLiIonWhite(window, services);
     QVERIFY(Text(window, "lblVerdict").endsWith(QStringLiteral("see Driver (Alt+V)")));
     ShowDriver(window);
-    QCOMPARE(
-        Text(window, "lblDriverVerdict"),
-        QStringLiteral("No linear kind holds it (the lowest supply (3 V) is under the LEDs' 3.4 V); a "
-                       "step-up-down switching driver (or a charge pump), set to 20 mA, does: 19.0-21.0 mA "
-                       "over 3-4.2 V, as the supply (3-4.2 V) crosses the LEDs' 2.8-3.4 V."));
+    // On a cell the hours decide: the low-voltage sink is bright as long as
+    // the switching driver, which alone holds the spent corner.
+    QCOMPARE(Text(window, "lblDriverVerdict"),
+             QStringLiteral(
+                 "On one Li-ion cell, weighed by the hours: a low-voltage LED current sink, set to 20 mA, "
+                 "keeps the LED bright 122 h (5.08 days) on typical cells, the longest of the kinds. At "
+                 "the worst corner it gives 0.8-21.0 mA over 3-4.2 V: dim at 3 V, the spent end. A "
+                 "step-up-down switching driver (or a charge pump), set to 20 mA, holds every corner, "
+                 "but keeps the LED bright 119 h (4.97 days)."));
+    QCOMPARE(Text(window, "lblDriverLowVoltageSinkBright"),
+             QStringLiteral("122 h (5.08 days) bright on typical cells"));
+    QVERIFY(Text(window, "lblDriverTransistorsBright")
+                .contains(QStringLiteral("not weighed: short of its headroom")));
     QCOMPARE(Text(window, "lblDriverResistorTitle"), QStringLiteral("Series resistor, 27 \u03A9 (E12)"));
     QCOMPARE(Text(window, "lblDriverResistorCurrent"), QStringLiteral("0.8-48.1 mA"));
     QVERIFY(Text(window, "lblDriverResistorVerdict")
@@ -107,7 +115,7 @@ void DriverViewTest::aLiIonCellWithAWhiteLedIsNotToldToUseAResistor()
     const auto *chart = Control<CurrentChartView>(window, "picDriverChart");
     QVERIFY(chart->isVisible());
     QCOMPARE(chart->Chart().bands.size(), std::size_t{4});
-    QCOMPARE(QString::fromStdString(chart->Chart().bands.at(1).name), QStringLiteral("Step-up-down driver"));
+    QCOMPARE(QString::fromStdString(chart->Chart().bands.at(1).name), QStringLiteral("Low-voltage sink"));
 }
 
 void DriverViewTest::aCarsRedLedsTakeAResistorAndALongerStringARegulator()
@@ -238,7 +246,8 @@ void DriverViewTest::copyAddsTheSectionOnceThePageWasSeen()
     QVERIFY2(
         copied.contains(QLatin1String("\n\nDriver\nLEDs in series: 1\nOver 3-4.2 V: 1 LED of 2.8-3.4 V;")),
         qPrintable(copied));
-    QVERIFY(copied.contains(QLatin1String("Verdict: No linear kind holds it")));
+    QVERIFY(copied.contains(QLatin1String("Verdict: On one Li-ion cell, weighed by the hours")));
+    QVERIFY(copied.contains(QLatin1String("; on cells 122 h (5.08 days) bright on typical cells")));
     QVERIFY(copied.contains(QStringLiteral("Series resistor, 27 \u03A9 (E12): dim at the lowest supply")));
 }
 

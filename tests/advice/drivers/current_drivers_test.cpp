@@ -76,12 +76,15 @@ TEST(DriverVerdict, ForTheCircuitsPeopleBuild)
         Topology topology = Topology::None;
         const char *verdict = "";
     } cases[] = {
-        {"one Li-ion cell with a white LED needs a step-up-down driver",
+        // Judged by its corners alone (on cells the hours are weighed too).
+        {"a white LED on a 3-4.2 V supply needs a step-up-down driver, or a lower LED",
          Circuit({3.0, 4.2, 2.8, 3.4, 0}, {3.7, 3.2, 0.02}, 1, 27), DriverKind::Switching,
          Topology::StepUpDown,
          "No linear kind holds it (the lowest supply (3 V) is under the LEDs' 3.4 V); a step-up-down "
          "switching driver (or a charge pump), set to 20 mA, does: 19.0-21.0 mA over 3-4.2 V, as the supply "
-         "(3-4.2 V) crosses the LEDs' 2.8-3.4 V."},
+         "(3-4.2 V) crosses the LEDs' 2.8-3.4 V. Simpler: an LED of about 2 V (red to yellow-green) takes "
+         "100 \u03A9 (E12) from the typed 3.7 V; or this LED on a 5 V rail, where there is one, through "
+         "100 \u03A9 (E12), switched by a small transistor."},
         // The 40 V linear driver needs 1.4 V at 20 mA: at the lowest supply
         // it passes about half the current, still within the bounds.
         {"three white LEDs on a car take a 40 V linear driver",

@@ -1,0 +1,34 @@
+// The Driver page on cells: every kind run down on the cells, so that the
+// verdict weighs how long each keeps the LED bright rather than the spent
+// corner alone, and the battery section proposes the same kind.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "advice/cells/cells.h"
+#include "advice/drivers/driver_report.h"
+
+namespace ledcalc {
+
+// The cells the supply stands for, with one cell's capacity at a light
+// load; 0: the typical one.
+struct DriverCells {
+    CellPreset cells;
+    double capacityMilliampHours = 0;
+    bool operator==(const DriverCells &) const = default;
+};
+
+// How long each design keeps the string bright on typical cells (the LEDs
+// at their typed voltage, each part at its set value).
+CellHours HoursOnCells(const DriverQuestion &question, const std::vector<DriverDesign> &designs,
+                       const DriverCells &cells);
+
+// The drivers' report, weighed by the hours where the supply is cells.
+DriverReport ReportDriversOn(const DriverQuestion &question, const std::optional<DriverCells> &cells);
+
+// The kind the Driver page proposes on these cells; none where no kind is
+// weighed or holds.
+std::optional<DriverDesign> ProposedOnCells(const DriverQuestion &question, const DriverCells &cells);
+
+} // namespace ledcalc
