@@ -408,6 +408,23 @@ std::string RangeChoiceText(std::string_view name, double lowVolts, double highV
     return std::string(name) + " (" + InputText(lowVolts) + "-" + InputText(highVolts) + " V)";
 }
 
+std::string KeptFromLastText(const std::string &supply, std::optional<double> ambientCelsius)
+{
+    std::string kept;
+    if (!supply.empty()) {
+        kept = "the supply, " + supply;
+    }
+    if (ambientCelsius) {
+        kept += (kept.empty() ? "the ambient temperature, " : ", and the ambient temperature, ") +
+                CelsiusText(*ambientCelsius);
+    }
+    if (kept.empty()) {
+        return kept;
+    }
+    return "Kept from the last calculation: " + kept +
+           ". The LED range, other drop and current limit start afresh.";
+}
+
 WorstCaseReport ReportWorstCase(std::optional<double> standardOhms, ESeries series,
                                 const WorstCaseQuestion &question)
 {

@@ -56,6 +56,14 @@ std::string LedModelText(double oneLedVolts, const LedCurve &curve);
 // A choice of range for a list: "USB port (4.75-5.25 V)", "Red (1.8-2.2 V)".
 std::string RangeChoiceText(std::string_view name, double lowVolts, double highVolts);
 
+// What a new calculation kept of the last one's worst case, in one line:
+// the supply and the ambient temperature, which are where the circuit runs
+// rather than the circuit, with what starts afresh. supply is the choice as
+// the list names it ("12 V car (11-14.4 V)"), empty where it follows the
+// typed value; no ambient where it is the room's. Empty where nothing of
+// the kind was kept.
+std::string KeptFromLastText(const std::string &supply, std::optional<double> ambientCelsius);
+
 // Where a typed voltage lies outside its chosen range: what was typed, the
 // range and what to do, in one line; empty where both lie within. The LED
 // voltage and range are one LED's.

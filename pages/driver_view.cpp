@@ -1,6 +1,7 @@
 // The Driver page at work: asks advice/ for the drivers' report whenever an
 // input, the typed values, the series or the worst case change, and shows
-// it; the kinds stand in as many columns as the page is wide enough for.
+// it; a new circuit starts from one LED and typical figures; the kinds
+// stand in as many columns as the page is wide enough for.
 #include "pages/driver_view.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ DriverView::DriverView(QWidget *parent) : AdvicePage(tr("Driver"), parent)
     setObjectName(QStringLiteral("grpDriver"));
     CreateControls();
     LayOutControls();
-    FillOwnFigures();
+    ShowTypicalFigures();
     connect(cboOwnKind, &QComboBox::currentIndexChanged, this, &DriverView::FillOwnFigures);
     for (PlainNumberBox *box : {txtSeriesLeds, txtOwnHeadroom, txtOwnAccuracy}) {
         connect(box, &QDoubleSpinBox::valueChanged, this, [this] {
@@ -61,15 +62,35 @@ void DriverView::ShowDesign(std::optional<double> checkedOhms, ledcalc::ESeries 
     Refresh();
 }
 
+// Quietly: the next ShowDesign compares once with the new circuit, rather
+// than each box comparing with the last one.
+void DriverView::StartNewCircuit()
+{
+    {
+        const QSignalBlocker quietLeds(txtSeriesLeds);
+        const QSignalBlocker quietKind(cboOwnKind);
+        txtSeriesLeds->setValue(1);
+        cboOwnKind->setCurrentIndex(0);
+    }
+    ShowTypicalFigures();
+    seen_ = isVisible();
+}
+
 // Another kind picked: its typical figures, for the user to change.
 void DriverView::FillOwnFigures()
+{
+    ShowTypicalFigures();
+    Refresh();
+}
+
+// The kind's typical figures in the boxes, the page left as it was.
+void DriverView::ShowTypicalFigures()
 {
     const ledcalc::DriverFigures typical = ledcalc::TypicalFigures(OwnKindAt(cboOwnKind->currentIndex()));
     filling_ = true;
     txtOwnHeadroom->setValue(typical.headroomVolts);
     txtOwnAccuracy->setValue(typical.accuracy * 100);
     filling_ = false;
-    Refresh();
 }
 
 ledcalc::DriverQuestion DriverView::Question() const

@@ -36,6 +36,12 @@ public:
                     const ledcalc::WorstCaseQuestion &worst,
                     const std::optional<ledcalc::DriverCells> &cells);
 
+    // A new calculation that starts a new circuit: one LED in series and
+    // the first kind's typical figures, as the page starts, for the next
+    // ShowDesign to compare with; the page counts as seen again only once
+    // it is turned to (or is still shown).
+    void StartNewCircuit();
+
     // The section Copy Results adds; empty before the page was first turned
     // to, or while there is nothing to compare.
     [[nodiscard]] std::string SummarySection() const;
@@ -73,6 +79,7 @@ private:
     void LayOutControls();
     [[nodiscard]] QWidget *MakeKindBox(KindLabels &labels, const char *prefix);
     void FillOwnFigures();
+    void ShowTypicalFigures();
     [[nodiscard]] ledcalc::DriverQuestion Question() const;
     void Refresh();
     void ArrangeKinds();

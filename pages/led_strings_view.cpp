@@ -1,5 +1,6 @@
 // The strings page at work: asks advice/ for the plan's report whenever an
-// input, the typed values or the worst case change, and shows it.
+// input, the typed values or the worst case change, and shows it; a new
+// circuit starts from the page's own numbers.
 #include "pages/led_strings_view.h"
 
 #include <algorithm>
@@ -34,6 +35,17 @@ void LedStringsView::ShowDesign(const std::optional<Typed> &typed, ledcalc::ESer
     series_ = series;
     worst_ = worst;
     Refresh();
+}
+
+// Quietly: the next ShowDesign plans once with the new typed values, rather
+// than each box planning with the last circuit's.
+void LedStringsView::StartNewCircuit()
+{
+    const QSignalBlocker quietCount(txtLedCount);
+    const QSignalBlocker quietShare(txtLowestShare);
+    txtLedCount->setValue(kDefaultLeds);
+    txtLowestShare->setValue(kDefaultSharePercent);
+    seen_ = isVisible();
 }
 
 ledcalc::StringsQuestion LedStringsView::Question() const

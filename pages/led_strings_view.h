@@ -35,6 +35,12 @@ public:
     void ShowDesign(const std::optional<Typed> &typed, ledcalc::ESeries series,
                     const ledcalc::WorstCaseQuestion &worst);
 
+    // A new calculation that starts a new circuit: the number of LEDs and
+    // the lowest share, which were the last circuit's, return to how the
+    // page starts, for the next ShowDesign to plan with; the page counts as
+    // seen again only once it is turned to (or is still shown).
+    void StartNewCircuit();
+
     // The section Copy Results adds; empty while there is no plan, or
     // before the page was first turned to.
     [[nodiscard]] std::string SummarySection() const;
@@ -83,6 +89,10 @@ private:
     void Refresh();
     void ArrangeKindsAndChart();
     void ShowKind(KindLabels &labels, const ledcalc::StringKindReport *kind);
+
+    // How the inputs start.
+    static constexpr int kDefaultLeds = 10;
+    static constexpr int kDefaultSharePercent = 50;
 
     PlainNumberBox *txtLedCount = nullptr;
     PlainNumberBox *txtLowestShare = nullptr;

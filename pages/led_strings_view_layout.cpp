@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr int kDefaultLeds = 10;
-constexpr int kDefaultSharePercent = 50;
-
 // A whole number, read and written like every other number box.
 PlainNumberBox *MakeCountBox(QWidget *parent, const char *name, int lowest, int highest, int value)
 {

@@ -1,5 +1,6 @@
 // The worst-case page at work: fills the ranges from the chosen supply and
-// colour, and shows the report advice/ writes for the recommended part.
+// colour, shows the report advice/ writes for the recommended part, and
+// starts a new circuit afresh but for where it runs.
 #include "pages/worst_case_view.h"
 
 #include <algorithm>
@@ -18,8 +19,6 @@
 
 using ledcalc::kSupplyPresets;
 using ledcalc::kTypicalForwardVoltages;
-
-namespace {} // namespace
 
 WorstCaseView::WorstCaseView(QWidget *parent) : AdvicePage(tr("Worst case"), parent)
 {
@@ -43,39 +42,35 @@ void WorstCaseView::ConnectEvents()
     for (PlainNumberBox *box : {txtOtherDrop, txtCurrentLimit, txtAmbient}) {
         connect(box, &QDoubleSpinBox::valueChanged, this, &WorstCaseView::Refresh);
     }
+    // The line on what a new calculation kept goes once the user changes it.
+    const auto forgetKept = [this] {
+        if (!filling_) {
+            ShowKept({});
+        }
+    };
+    connect(cboSupply, &QComboBox::currentIndexChanged, this, forgetKept);
+    for (PlainNumberBox *box : {txtSupplyLow, txtSupplyHigh, txtAmbient}) {
+        connect(box, &QDoubleSpinBox::valueChanged, this, forgetKept);
+    }
 }
 
 QList<QWidget *> WorstCaseView::TabOrder() const
 {
-    return QList<QWidget *>{cboSupply,
-                            txtSupplyLow,
-                            txtSupplyHigh,
-                            cboLed,
-                            txtLedLow,
-                            txtLedHigh,
-                            txtOtherDrop,
-                            txtCurrentLimit,
-                            txtAmbient,
-                            lblWorstMismatch,
-                            lblWorstProblem,
-                            lblChecking,
-                            lblLedModel,
-                            lblWorstCurrent,
-                            lblMayNotLight,
-                            lblWorstResistorVolts,
-                            lblWorstResistorWatts,
-                            lblVerdict,
-                            lblWorstRating,
-                            lblChipSize,
-                            picCurrentChart} +
+    return QList<QWidget *>{
+               cboSupply,        txtSupplyLow,          txtSupplyHigh,         cboLed,      txtLedLow,
+               txtLedHigh,       txtOtherDrop,          txtCurrentLimit,       txtAmbient,  lblKeptFromLast,
+               lblWorstMismatch, lblWorstProblem,       lblChecking,           lblLedModel, lblWorstCurrent,
+               lblMayNotLight,   lblWorstResistorVolts, lblWorstResistorWatts, lblVerdict,  lblWorstRating,
+               lblChipSize,      picCurrentChart} +
            pnlBatteryLife->TabOrder();
 }
 
 QList<QWidget *> WorstCaseView::ScreenReaderStops() const
 {
-    return QList<QWidget *>{lblWorstMismatch, lblWorstProblem, lblChecking,           lblLedModel,
-                            lblWorstCurrent,  lblMayNotLight,  lblWorstResistorVolts, lblWorstResistorWatts,
-                            lblVerdict,       lblWorstRating,  lblChipSize,           picCurrentChart} +
+    return QList<QWidget *>{lblKeptFromLast,       lblWorstMismatch, lblWorstProblem, lblChecking,
+                            lblLedModel,           lblWorstCurrent,  lblMayNotLight,  lblWorstResistorVolts,
+                            lblWorstResistorWatts, lblVerdict,       lblWorstRating,  lblChipSize,
+                            picCurrentChart} +
            pnlBatteryLife->ScreenReaderStops();
 }
 
@@ -89,6 +84,48 @@ void WorstCaseView::ShowDesign(const std::optional<Typed> &typed, std::optional<
     // Each refills its boxes where it follows the typed values, and refreshes.
     FillSupply(cboSupply->currentIndex());
     FillLed(cboLed->currentIndex());
+}
+
+// Quietly: the next ShowDesign fills the LED's range from the new typed
+// values and refreshes the page once, rather than each box refreshing it
+// with the last circuit's values. The lowest share returns with the strings
+// page's, which starts afresh too.
+void WorstCaseView::StartNewCircuit()
+{
+    {
+        const QSignalBlocker quietLed(cboLed);
+        const QSignalBlocker quietDrop(txtOtherDrop);
+        const QSignalBlocker quietLimit(txtCurrentLimit);
+        cboLed->setCurrentIndex(kTypicalSpread);
+        txtOtherDrop->setValue(0);
+        txtCurrentLimit->setValue(0);
+    }
+    lowestShare_ = kDefaultLowestShare;
+    const double ambient = txtAmbient->value();
+    ShowKept(ledcalc::KeptFromLastText(KeptSupplyText(),
+                                       ambient != kRoomCelsius ? std::optional(ambient) : std::nullopt));
+}
+
+// The supply as its list names it, or the range typed for it; empty while
+// it follows the typed value, which keeps nothing of the last one.
+std::string WorstCaseView::KeptSupplyText() const
+{
+    const int choice = cboSupply->currentIndex();
+    if (choice == kAsTyped) {
+        return {};
+    }
+    if (choice <= static_cast<int>(kSupplyPresets.size())) {
+        return cboSupply->currentText().toStdString();
+    }
+    return ledcalc::RangeChoiceText("your own range", txtSupplyLow->value(), txtSupplyHigh->value());
+}
+
+// Spoken as it appears, and with the supply list, where the focus lands as
+// the page is turned to.
+void WorstCaseView::ShowKept(const std::string &kept)
+{
+    AnnounceNote(*lblKeptFromLast, kept, lblKeptFromLast->text().toStdString());
+    cboSupply->setAccessibleDescription(QString::fromStdString(ledcalc::SpokenText(kept)));
 }
 
 // "As typed (12 V)", "Typical spread (2-2.4 V)": each choice says which

@@ -24,6 +24,7 @@ class BatteryLifeView;
 class CurrentChartView;
 class PlainNumberBox;
 class SpokenComboBox;
+class SpokenNote;
 
 class WorstCaseView : public AdvicePage {
     Q_OBJECT
@@ -41,6 +42,13 @@ public:
     // A new calculation or another series: the part the page is about.
     void ShowDesign(const std::optional<Typed> &typed, std::optional<double> recommendedOhms,
                     ledcalc::ESeries series);
+
+    // A new calculation that starts a new circuit: the LED's range, the
+    // other drop and the limit, which were the last circuit's, return to
+    // how the page starts, for the next ShowDesign to fill from the new
+    // typed values. The supply and the ambient temperature stay, as where
+    // the circuit runs, and a line under the inputs says so.
+    void StartNewCircuit();
 
     // What the page's inputs ask, as they stand.
     [[nodiscard]] ledcalc::WorstCaseQuestion Question() const;
@@ -90,6 +98,8 @@ private:
     [[nodiscard]] std::optional<ledcalc::CellPreset> ChosenCells() const;
     [[nodiscard]] static Range TypicalSpread(double ledVolts);
     void ShowAsTypedChoices();
+    void ShowKept(const std::string &kept);
+    [[nodiscard]] std::string KeptSupplyText() const;
     void Refresh();
     void ShowBatteryLife(const ledcalc::WorstCaseQuestion &question, const ledcalc::WorstCaseReport &report);
 
@@ -102,6 +112,7 @@ private:
     PlainNumberBox *txtOtherDrop = nullptr;
     PlainNumberBox *txtCurrentLimit = nullptr;
     PlainNumberBox *txtAmbient = nullptr;
+    SpokenNote *lblKeptFromLast = nullptr; // what a new calculation kept, until the user changes it
     QLabel *lblWorstMismatch = nullptr;
     QLabel *lblWorstProblem = nullptr;
     QLabel *lblChecking = nullptr;
@@ -126,9 +137,12 @@ private:
     static constexpr int kTypicalSpread = 1;
     static constexpr int kFirstColour = 2;
 
+    // The strings page's lowest acceptable share, as that page starts.
+    static constexpr double kDefaultLowestShare = 0.5;
+
     std::optional<Typed> typed_;
     std::optional<double> recommendedOhms_;
     ledcalc::ESeries series_ = ledcalc::ESeries::E12;
-    double lowestShare_ = 0.5;
+    double lowestShare_ = kDefaultLowestShare;
     bool filling_ = false; // the page itself is writing the boxes
 };

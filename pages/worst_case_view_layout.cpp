@@ -72,6 +72,8 @@ void WorstCaseView::CreateControls()
 
     // A message or a warning appears as a line of its own, which a screen
     // reader speaks as it appears.
+    lblKeptFromLast = MakeNote(this, "lblKeptFromLast");
+    lblKeptFromLast->hide();
     lblWorstMismatch = MakeNote(this, "lblWorstMismatch");
     lblWorstMismatch->hide();
     lblWorstProblem = MakeNote(this, "lblWorstProblem");
@@ -123,6 +125,7 @@ void WorstCaseView::LayOutControls()
     figures->addRow(tr("Chip size:"), lblChipSize);
     lblWorstProblem->setAccessibleDescription(tr("Worst case"));
     lblWorstMismatch->setAccessibleDescription(tr("Worst case"));
+    lblKeptFromLast->setAccessibleDescription(tr("Worst case"));
     lblMayNotLight->setAccessibleDescription(tr("Warning"));
 
     auto *below = new QVBoxLayout(figures_);
@@ -138,6 +141,7 @@ void WorstCaseView::LayOutControls()
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(inputs);
     layout->addSpacing(8);
+    layout->addWidget(lblKeptFromLast);
     layout->addWidget(lblWorstMismatch);
     layout->addWidget(figures_);
     layout->addStretch();

@@ -140,7 +140,7 @@ void frmOhmette::ArrangeControls()
 
 void frmOhmette::ConnectEvents()
 {
-    connect(txtSourceVoltage, &ClickableLineEdit::clicked, this, [this] { chain_.EnterSourceVoltage(); });
+    connect(txtSourceVoltage, &ClickableLineEdit::clicked, this, &frmOhmette::StartNewCalculation);
     connect(txtLoadVoltage, &ClickableLineEdit::clicked, this, [this] { chain_.EnterLoadVoltage(); });
     connect(txtVoltDrop, &ClickableLineEdit::clicked, this, [this] { chain_.ComputeVoltDrop(); });
     connect(txtCurrent, &ClickableLineEdit::clicked, this, [this] { chain_.EnterCurrent(); });

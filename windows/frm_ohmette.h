@@ -79,6 +79,8 @@ private:
     void CreateLedStrings();
     void CreateDriver();
     void CreateResultsButtons();
+    void StartNewCalculation();
+    void StartNewCircuit();
     void CopyResults();
     void ShowStringsDesign();
     void ShowDriverDesign();
@@ -135,4 +137,7 @@ private:
     ForwardVoltageReference *forwardVoltages_ = nullptr;
 
     QPointer<frmCopyRight> copyRight_;
+    // A calculation from the source voltage on, after an earlier one, is
+    // under way: its results start a new circuit on the pages.
+    bool newCircuit_ = false;
 };

@@ -153,6 +153,9 @@ void frmOhmette::CreateExtras()
         // are settled, and names the one the focus goes to.
         CreateLedStrings();
         CreateDriver();
+        if (newCircuit_) {
+            StartNewCircuit();
+        }
         partsPanel_->ShowResults({txtSourceVoltage->text().toStdString(),
                                   txtLoadVoltage->text().toStdString(), txtVoltDrop->text().toStdString(),
                                   txtCurrent->text().toStdString(), txtOhms->text().toStdString(),

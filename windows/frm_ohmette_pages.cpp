@@ -1,11 +1,13 @@
 // The main window's pages at work: the worst case, the LED strings and the
 // driver are built with the first calculation, or as they are first shown
-// before one, and follow the typed values, the series and each other; the buttons under the pages start a
-// calculation and copy what every page shows.
+// before one, and follow the typed values, the series and each other; a new
+// calculation starts them afresh as a new circuit. The buttons under the
+// pages start a calculation and copy what every page shows.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLayout>
+#include <QScopeGuard>
 
 #include "calc/number_text.h"
 #include "pages/driver_view.h"
@@ -49,8 +51,31 @@ void frmOhmette::CreateResultsButtons()
 
     // The keyboard's way into the chain: the same step a click on the
     // source-voltage box starts.
-    connect(cmdNewCalculation, &QPushButton::clicked, this, [this] { chain_.EnterSourceVoltage(); });
+    connect(cmdNewCalculation, &QPushButton::clicked, this, &frmOhmette::StartNewCalculation);
     connect(cmdCopyResults, &QPushButton::clicked, this, &frmOhmette::CopyResults);
+}
+
+// Asked anew for the source voltage, the LED voltage and the current, the
+// user describes another circuit. Its pages start afresh only once the
+// results are in: until then the last circuit stands, and an answer that
+// ends the program instead changes nothing on the way. A click on the LED
+// voltage or the current corrects the same circuit and keeps it.
+void frmOhmette::StartNewCalculation()
+{
+    newCircuit_ = partsPanel_->Results().has_value(); // no circuit before the first
+    const auto finished = qScopeGuard([this] { newCircuit_ = false; });
+    chain_.EnterSourceVoltage();
+}
+
+// What belonged to the last circuit returns to how each page starts; the
+// supply and the ambient temperature stay, which the worst case says. The
+// pages refresh with the new typed values that follow.
+void frmOhmette::StartNewCircuit()
+{
+    newCircuit_ = false;
+    worstCase_->StartNewCircuit();
+    ledStrings_->StartNewCircuit();
+    driver_->StartNewCircuit();
 }
 
 // Each page's section after the standard parts'; a page not yet built was

@@ -1,9 +1,11 @@
 // The worst case over supply, LED, other drop and tolerance; the safe value;
-// derating, rating and chip size; and the worked example from the README.
+// derating, rating and chip size; the worked example from the README; and
+// what a new calculation keeps, in words.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "advice/worst_case.h"
 #include "advice/worst_case_text.h"
@@ -280,6 +282,32 @@ TEST(WorstCaseReport, AVerdictForTheCircuitsPeopleBuild)
     for (const auto &c : cases) {
         const WorstCaseQuestion question{c.spread, c.limitAmps, 25, c.typed};
         EXPECT_EQ(ReportWorstCase(c.checkedOhms, ESeries::E12, question).verdict, c.verdict) << c.circuit;
+    }
+}
+
+// A new calculation names what it kept of the last one, and nothing where
+// the supply followed the typed value at room temperature.
+TEST(KeptFromLastText, NamesTheSupplyAndTheAmbientKept)
+{
+    const struct {
+        const char *kept = "";
+        const char *supply = "";
+        std::optional<double> ambient;
+        const char *text = "";
+    } cases[] = {
+        {"nothing kept", "", std::nullopt, ""},
+        {"a supply preset", "12 V car (11-14.4 V)", std::nullopt,
+         "Kept from the last calculation: the supply, 12 V car (11-14.4 V). The LED range, other drop and "
+         "current limit start afresh."},
+        {"a warm room", "", 40,
+         "Kept from the last calculation: the ambient temperature, 40 \u00B0C. The LED range, other drop and "
+         "current limit start afresh."},
+        {"a range of the user's own in the cold", "your own range (9-16 V)", -10.5,
+         "Kept from the last calculation: the supply, your own range (9-16 V), and the ambient temperature, "
+         "-10.5 \u00B0C. The LED range, other drop and current limit start afresh."},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(KeptFromLastText(c.supply, c.ambient), c.text) << c.kept;
     }
 }
 
