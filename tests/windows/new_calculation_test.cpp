@@ -40,7 +40,7 @@ const std::vector<PageInput> kInputs{
     {"txtLedCount", "11", "10"},
     {"txtLowestShare", "60", "50"},
     {"txtSeriesLeds", "3", "1"},
-    {"cboOwnKind", "Low-dropout driver", "Two-terminal regulator"},
+    {"cboOwnKind", "40 V linear driver", "Two-terminal regulator"},
     {"txtOwnHeadroom", "0.7", "1.8"},
 };
 

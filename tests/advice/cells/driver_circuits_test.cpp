@@ -71,7 +71,7 @@ TEST(DriverCircuits, VerdictsABuilderCanBuyAndSolderFrom)
 {
     const struct {
         Circuit circuit;
-        std::vector<const char *> keyWords;
+        std::vector<const char *> keyWords{};
     } cases[] = {
         // A single-cell flashlight's linear sink, bright as long as a
         // switcher with a third of the parts.
@@ -155,9 +155,9 @@ TEST(DriverCircuits, TheBatterySectionAgreesWithTheDriverPage)
 {
     const struct {
         Circuit circuit;
-        std::size_t loads;
-        const char *proposed;
-        bool worstShown;
+        std::size_t loads = 0;
+        const char *proposed = "";
+        bool worstShown = false;
     } cases[] = {
         {kLiIonWhite, 2, "With the low-voltage LED current sink, proposed under Driver", false},
         {kCoinRed, 1, "", false},
