@@ -10,7 +10,7 @@ namespace {
 
 // Each symbol is matched as a whole word after a number, the longest that
 // fits, so "mA" never reads as "m" and "A".
-constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kUnitWords{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 17> kUnitWords{{
     {"\u03A9", "ohms"},
     {"k\u03A9", "kilohms"},
     {"M\u03A9", "megohms"},
@@ -27,6 +27,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kUnitWor
     {"\u00B0C", "degrees Celsius"},
     {"mAh", "milliampere-hours"},
     {"h", "hours"},
+    {"K/W", "kelvins per watt"},
 }};
 
 bool IsWordEnd(std::string_view text, std::size_t at)

@@ -33,10 +33,11 @@ constexpr int kMostSeriesLeds = 100;
 // A headroom typed as 0 is taken as this, so that the current still has a
 // slope to fall along.
 constexpr double kLeastHeadroom = 0.01;
-// A switching driver's losses are shared by its parts: small ones take
-// this much, larger ones four times as much.
-constexpr double kSmallPackageWatts = 0.5;
-constexpr double kLargerPackageWatts = 2;
+// A switching driver's losses are shared by its driver, diode and
+// inductor, each in a small package of about half a watt; larger ones
+// take four times as much.
+constexpr double kSmallPackageWatts = 1.5;
+constexpr double kLargerPackageWatts = 6;
 constexpr double kRatedCelsius = 25;
 // The 40 V linear driver needs more across it above this current.
 constexpr double kLinearDriverKneeAmps = 0.018;
@@ -353,13 +354,13 @@ DriverDesign SetByResistor(const DriverQuestion &question, DriverKind kind, doub
 DriverDesign AdjustableDesign(const DriverQuestion &question)
 {
     const double wanted = question.worst.typed.value_or(WorstCaseQuestion::Typed{}).amps;
-    if (wanted < kAdjustableLeastAmps * (1 - kBinaryNoise) || wanted > kAdjustableMostAmps) {
+    if (wanted < kAdjustableLeastAmps * (1 - kBinaryNoise) || wanted > MostAmpsOf(DriverKind::Adjustable)) {
         DriverDesign design;
         design.kind = DriverKind::Adjustable;
         design.parts = 2;
         design.figures = FiguresFor(question, design.kind);
-        design.refusal =
-            wanted > kAdjustableMostAmps ? DriverRefusal::OverMostAmps : DriverRefusal::UnderLeastAmps;
+        design.refusal = wanted > MostAmpsOf(DriverKind::Adjustable) ? DriverRefusal::OverMostAmps
+                                                                     : DriverRefusal::UnderLeastAmps;
         return design;
     }
     return SetByResistor(question, DriverKind::Adjustable, kAdjustableReferenceVolts, 2,
@@ -421,7 +422,9 @@ DriverRefusal SupplyRefusal(const DriverQuestion &question, DriverKind kind)
 DriverDesign LinearSetToWanted(const DriverQuestion &question, DriverKind kind)
 {
     DriverDesign design = SetToWanted(question, kind, 2);
-    design.refusal = SupplyRefusal(question, kind);
+    const double most = MostAmpsOf(kind);
+    design.refusal = most > 0 && design.setAmps > most * (1 + kBinaryNoise) ? DriverRefusal::OverMostAmps
+                                                                            : SupplyRefusal(question, kind);
     if (design.refusal != DriverRefusal::None) {
         return design;
     }
@@ -489,6 +492,14 @@ DriverFigures TypicalFiguresAt(DriverKind kind, double amps)
         break;
     }
     return {};
+}
+
+double MostAmpsOf(DriverKind kind)
+{
+    if (kind == DriverKind::Adjustable) {
+        return kAdjustableMostAmps;
+    }
+    return kind == DriverKind::LinearDriver ? kLinearDriverMostAmps : 0;
 }
 
 SupplyRange SupplyRangeOf(DriverKind kind)

@@ -62,6 +62,9 @@ struct SupplyRange {
 };
 SupplyRange SupplyRangeOf(DriverKind kind);
 
+// The most current a kind's parts are sold for; 0: no bound here.
+double MostAmpsOf(DriverKind kind);
+
 // The currents two-terminal regulators are commonly sold for, smallest first.
 extern const std::array<double, 8> kTwoTerminalAmps;
 
@@ -71,7 +74,8 @@ constexpr double kTwoTerminalMostWatts = 0.5; // in its small package
 constexpr double kAdjustableReferenceVolts = 1.25;
 constexpr double kAdjustableLeastAmps = 0.010; // its minimum load, the datasheets' most
 constexpr double kAdjustableMostAmps = 1.5;
-constexpr double kBaseEmitterVolts = 0.65; // at 25 C
+constexpr double kLinearDriverMostAmps = 0.25; // the class's largest parts
+constexpr double kBaseEmitterVolts = 0.65;     // at 25 C
 constexpr double kBaseEmitterVoltsPerKelvin = -0.002;
 constexpr double kLinearMostVolts = 40; // across an adjustable, LED driver or pass transistor
 constexpr double kSwitchingEfficiency = 0.85;

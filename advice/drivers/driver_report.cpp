@@ -166,7 +166,7 @@ std::string LoadText(const DriverDesign &design, double ambientCelsius)
     if (design.kind == DriverKind::Resistor) {
         const std::optional<double> rating = RatingWithMargin(design.partWatts, ambientCelsius);
         if (!rating) {
-            return "over 10 W";
+            return "more than a 10 W resistor takes with the 2x margin";
         }
         switch (design.load) {
         case PartLoad::Small:
@@ -255,7 +255,7 @@ std::string RefusalText(const DriverDesign &design, const DriverQuestion &questi
         return "works from " + InputText(SupplyRangeOf(design.kind).leastVolts) +
                " V: this supply falls to " + InputText(question.worst.spread.supplyLowVolts) + " V";
     case DriverRefusal::OverMostAmps:
-        return "over its most current, " + AmpsText(kAdjustableMostAmps);
+        return "over its most current, " + AmpsText(MostAmpsOf(design.kind));
     case DriverRefusal::None:
         break;
     }
@@ -323,7 +323,8 @@ std::string Assumes(const DriverDesign &design, const DriverQuestion &question)
     case DriverKind::LinearDriver:
         return whose + accuracy + " with its set resistor, about " + headroom + " across it at " +
                AmpsText(design.setAmps) + " (0.8 V up to 18 mA, 1.4 V above), up to " +
-               InputText(kLinearMostVolts) + " V; in " + PackageNames(design.kind);
+               InputText(kLinearMostVolts) + " V and " + AmpsText(kLinearDriverMostAmps) + "; in " +
+               PackageNames(design.kind);
     case DriverKind::LowVoltageSink: {
         const SupplyRange range = SupplyRangeOf(design.kind);
         return whose + accuracy + ", about " + headroom +
@@ -453,6 +454,20 @@ std::string WhyNotLinear(const std::vector<DriverDesign> &designs, const DriverQ
     if (string.supplyLowVolts <= ledsTop) {
         return lowest + " is under " + leds;
     }
+    // A linear kind that keeps the current but would need a heatsink: the
+    // coolest of them.
+    const DriverDesign *hot = nullptr;
+    for (const DriverDesign &design : designs) {
+        const bool linear = design.kind != DriverKind::Resistor && design.kind != DriverKind::Switching;
+        if (linear && design.refusal == DriverRefusal::None && design.check.Holds() &&
+            design.load != PartLoad::Small && (hot == nullptr || design.partWatts < hot->partWatts)) {
+            hot = &design;
+        }
+    }
+    if (hot != nullptr) {
+        return "a linear one would burn up to " + UnitText(hot->partWatts, kWattsLadder) +
+               ", too much without a heatsink";
+    }
     // The linear kind with the least headroom that the supply lets work.
     const auto dropout = std::find_if(designs.rbegin(), designs.rend(), [](const DriverDesign &design) {
         const bool linear =
@@ -461,9 +476,6 @@ std::string WhyNotLinear(const std::vector<DriverDesign> &designs, const DriverQ
     });
     if (dropout != designs.rend() && (dropout->check.dark || dropout->check.dim)) {
         return lowest + " leaves too little above " + leds;
-    }
-    if (dropout != designs.rend() && dropout->load != PartLoad::Small) {
-        return "a linear one would burn up to " + UnitText(dropout->partWatts, kWattsLadder);
     }
     return "none keeps the current within its bounds at every corner";
 }

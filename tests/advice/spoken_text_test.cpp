@@ -28,6 +28,8 @@ TEST(SpokenText, UnitSymbolsAfterNumbersBecomeWords)
         {"991 \u00B5W", "991 microwatts"},
         {"205 mAh of 225 mAh, 38.2 h (1.6 days)",
          "205 milliampere-hours of 225 milliampere-hours, 38.2 hours (1.6 days)"},
+        {"an SOT-223 holds it; a heatsink of 12 K/W or better",
+         "an SOT-223 holds it; a heatsink of 12 kelvins per watt or better"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(SpokenText(c.shown), c.spoken) << c.shown;

@@ -105,7 +105,8 @@ TEST(DriverVerdict, ForTheCircuitsPeopleBuild)
          "8.4-10.2 V."},
         {"a 1 W white LED on 24 V needs a step-down driver",
          Circuit({22, 26, 2.8, 3.4, 0}, {24, 3.2, 0.35}, 1, 62), DriverKind::Switching, Topology::StepDown,
-         "No linear kind holds it (a linear one would burn up to 8.53 W); a step-down switching driver, set "
+         "No linear kind holds it (a linear one would burn up to 8.11 W, too much without a heatsink); a "
+         "step-down switching driver, set "
          "to 350 mA, does: 332-367 mA over 22-26 V, as the supply stays well above the LEDs' 2.8-3.4 V."},
         {"a limit under the lowest acceptable current leaves nothing",
          Circuit({4.75, 5.25, 1.8, 2.2, 0}, {5, 2.1, 0.02}, 1, 150, 0.005), std::nullopt, Topology::None,
@@ -269,8 +270,8 @@ TEST(DriverReport, NoNanOrInfForAnySupplyColourAndString)
 // its set current: 0, not infinity times 0.
 TEST(DriverModels, NothingAcrossALinearRegulatorIsNoCurrent)
 {
-    const DriverQuestion question = Circuit({10, 10, 2, 2, 24}, {10, 2, 1.75e308}, 1, 100);
-    const DriverDesign design = DesignDriver(question, DriverKind::LinearDriver);
+    const DriverQuestion question = Circuit({5, 5, 2, 2, 24}, {5, 2, 1.75e308}, 1, 100);
+    const DriverDesign design = DesignDriver(question, DriverKind::LowVoltageSink);
     ASSERT_EQ(design.refusal, DriverRefusal::None);
     EXPECT_EQ(design.highAmps, 0);
     EXPECT_EQ(design.lowAmps, 0);
