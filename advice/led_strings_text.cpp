@@ -138,7 +138,7 @@ std::string LargerRatingText(const StringsQuestion &question, const StringsPlan 
                                       " and needs ";
     return who +
            (rating ? RatingLine(trial.worst, question.worst.ambientCelsius) : std::string("more than 10 W")) +
-           ", where these strings all hold on " + RatingText(plan.rating.value_or(0));
+           ", where these strings all hold on " + LeadedRatingText(plan.rating.value_or(0));
 }
 
 std::string WhyNotLonger(const StringsQuestion &question, const StringsPlan &plan)

@@ -46,7 +46,7 @@ void ReportPart(const PartAdvice &advice, ESeries series, const std::string &sou
     report.currentRange = Speakable(CurrentRangeText(*advice.currentRange, series));
     report.rating = Speakable(
         advice.rating
-            ? RatingText(*advice.rating) + " (2x margin, at the typed " + sourceVolts + " V)"
+            ? LeadedRatingText(*advice.rating) + " (2x margin, at the typed " + sourceVolts + " V)"
             : "no single common resistor fits: it would dissipate " + WattsText(advice.atOrAbove->watts));
     report.colours = ColourBands(ohms, series);
     report.bands = Speakable(BandsText(report.colours));

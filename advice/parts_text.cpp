@@ -73,6 +73,11 @@ std::string RatingText(double rating)
     return SignificantText(rating) + " W";
 }
 
+std::string LeadedRatingText(double rating)
+{
+    return RatingText(rating) + " leaded";
+}
+
 std::string BandsText(const std::vector<std::string> &bands)
 {
     std::string text;
@@ -142,8 +147,8 @@ std::string ResultsSummary(const ResultsSummaryInput &input)
     }
     text += "Colours: " + BandsText(ColourBands(part.ohms, input.series)) + "\n";
     text += "SMD code: " + SmdText(part.ohms, input.series) + "\n";
-    text += advice.rating ? "Power rating: " + RatingText(*advice.rating) + " (2x margin, at the typed " +
-                                input.sourceVolts + " V)\n"
+    text += advice.rating ? "Power rating: " + LeadedRatingText(*advice.rating) +
+                                " (2x margin, at the typed " + input.sourceVolts + " V)\n"
                           : std::string("Power rating: no single common resistor fits\n");
     if (input.power) {
         text += "Power: resistor " + WattsText(input.power->resistorWatts) + ", LED " +

@@ -332,9 +332,9 @@ std::string RatingLine(const WorstCase &worst, double ambientCelsius)
     const std::string margin =
         derating < 1 ? "2x margin, derated to " + PercentText(derating) + at : "2x margin" + at;
     if (const auto rating = RatingWithMargin(worst.highResistorWatts, ambientCelsius)) {
-        return RatingText(*rating) + " (" + margin + ")";
+        return LeadedRatingText(*rating) + " (" + margin + ")";
     }
-    return "none up to 10 W (" + margin + ")";
+    return "no leaded part up to 10 W (" + margin + ")";
 }
 
 std::string ChipLine(const WorstCase &worst, double ambientCelsius)

@@ -21,7 +21,7 @@ TEST(ReportParts, ShowsAndSpeaksEveryFigureOfACalculation)
     EXPECT_EQ(report.recommended.shown, "220 \u03A9  (13.3 mA, 0.0388 W)");
     EXPECT_EQ(report.recommended.spoken, "220 ohms  (13.3 milliamperes, 0.0388 watts)");
     EXPECT_EQ(report.tolerance.spoken, "plus or minus 10 percent");
-    EXPECT_EQ(report.rating.shown, "1/8 W (2x margin, at the typed 5 V)");
+    EXPECT_EQ(report.rating.shown, "1/8 W leaded (2x margin, at the typed 5 V)");
     EXPECT_EQ(report.colours, (std::vector<std::string>{"red", "red", "brown", "silver"}));
     EXPECT_EQ(report.bands.shown, "red, red, brown, silver");
     EXPECT_EQ(report.smdCode.shown, "221");

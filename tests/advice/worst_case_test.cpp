@@ -29,7 +29,7 @@ TEST(WorstCase, WorkedExampleWithTheRecommendedPart)
     EXPECT_EQ(report.resistorVolts, "up to 3.45 V");
     EXPECT_EQ(report.resistorWatts, "up to 60.1 mW");
     EXPECT_EQ(report.verdict, "10.5-17.4 mA, within the 20 mA limit; 220 \u03A9 (E12) holds");
-    EXPECT_EQ(report.rating, "1/8 W (2x margin at 25 \u00B0C) over 4.75-5.25 V");
+    EXPECT_EQ(report.rating, "1/8 W leaded (2x margin at 25 \u00B0C) over 4.75-5.25 V");
     EXPECT_EQ(report.chip, "0805 (1/8 W, 150 V)");
 
     question.limitAmps = 0.015;
@@ -116,9 +116,10 @@ TEST(SafeStandardOhms, SmallestValueWithinTheLimitAtEdgesAndEnds)
 TEST(WorstCaseReport, OneRatingToBuy)
 {
     const WorstCaseQuestion question{{6, 9.6, 2.1, 2.1, 0}, 0, 25, WorstCaseQuestion::Typed{9, 2.1, 0.015}};
-    EXPECT_EQ(ReportWorstCase(470, ESeries::E12, question).rating,
-              "1/2 W (2x margin at 25 \u00B0C) over 6-9.6 V; buy this rating, not the 1/4 W under Standard "
-              "Parts, which answers the typed 9 V at room temperature alone");
+    EXPECT_EQ(
+        ReportWorstCase(470, ESeries::E12, question).rating,
+        "1/2 W leaded (2x margin at 25 \u00B0C) over 6-9.6 V; buy this rating, not the 1/4 W under Standard "
+        "Parts, which answers the typed 9 V at room temperature alone");
     EXPECT_EQ(ChipLine(WorstCase{0, 0, 10, 0.375, false}, 25), "2010 (3/4 W, 200 V)");
 }
 
@@ -352,7 +353,8 @@ TEST(WorstCaseReport, DeratedRatingAndDarkCornerInTheSummary)
                        "Verdict: dark at the lowest supply (3 V), and over the 30 mA limit at the highest "
                        "supply (4.2 V): up to 33.1 mA; no E12 resistor holds it on this supply: see Driver "
                        "(Alt+V)\n"
-                       "Power rating: 1/4 W (2x margin, derated to 50 % at 112.5 \u00B0C) over 3-4.2 V\n"
+                       "Power rating: 1/4 W leaded (2x margin, derated to 50 % at 112.5 \u00B0C) over "
+                       "3-4.2 V\n"
                        "Chip size: 1206 (1/4 W, 200 V)\n");
 }
 

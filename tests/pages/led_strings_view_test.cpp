@@ -97,7 +97,7 @@ void LedStringsViewTest::workedExampleFromTheKeyboard()
     QCOMPARE(Text(window, "lblFullCurrent"), QStringLiteral("11 mA"));
     QCOMPARE(Text(window, "lblFullCurrentRange"), QStringLiteral("7.6-17.7 mA"));
     QCOMPARE(Text(window, "lblFullResistorWatts"), QStringLiteral("up to 158 mW"));
-    QCOMPARE(Text(window, "lblFullRating"), QStringLiteral("1/2 W (2x margin at 25 \u00B0C)"));
+    QCOMPARE(Text(window, "lblFullRating"), QStringLiteral("1/2 W leaded (2x margin at 25 \u00B0C)"));
     QCOMPARE(Text(window, "lblWhyNotLonger"),
              QStringLiteral("4 in a string: even 390 \u03A9, the smallest E12 value within the 20 mA limit, "
                             "would leave 6.2 mA at the lowest supply, under 7.5 mA (half of 15 mA)"));

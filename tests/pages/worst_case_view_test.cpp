@@ -168,7 +168,7 @@ void WorstCaseViewTest::workedExampleFromTheKeyboard()
     QCOMPARE(Text(window, "lblVerdict"), QStringLiteral("10.7-17.3 mA, within the 20 mA limit and above the "
                                                         "lowest acceptable 7.5 mA; 220 \u03A9 (E12) holds"));
     QCOMPARE(Text(window, "lblWorstRating"),
-             QStringLiteral("1/8 W (2x margin at 25 \u00B0C) over 4.75-5.25 V"));
+             QStringLiteral("1/8 W leaded (2x margin at 25 \u00B0C) over 4.75-5.25 V"));
     QCOMPARE(Text(window, "lblChipSize"), QStringLiteral("0805 (1/8 W, 150 V)"));
 
     TypeInto(Control<QDoubleSpinBox>(window, "txtCurrentLimit"), QStringLiteral("15"));
@@ -179,9 +179,10 @@ void WorstCaseViewTest::workedExampleFromTheKeyboard()
     // A hot enclosure derates the resistor.
     TypeInto(Control<QDoubleSpinBox>(window, "txtAmbient"), QStringLiteral("112.5"));
     QCOMPARE(Text(window, "lblWorstRating"),
-             QStringLiteral("1/4 W (2x margin, derated to 50 % at 112.5 \u00B0C) over 4.75-5.25 V; buy this "
-                            "rating, not the 1/8 W under Standard Parts, which answers the typed 5 V at room "
-                            "temperature alone"));
+             QStringLiteral(
+                 "1/4 W leaded (2x margin, derated to 50 % at 112.5 \u00B0C) over 4.75-5.25 V; buy this "
+                 "rating, not the 1/8 W under Standard Parts, which answers the typed 5 V at room "
+                 "temperature alone"));
     // Typing into a range makes it a custom one.
     TypeInto(Control<QDoubleSpinBox>(window, "txtSupplyHigh"), QStringLiteral("5.5"));
     QCOMPARE(Control<QComboBox>(window, "cboSupply")->currentText(), QStringLiteral("Custom"));
