@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "advice/led_forward_voltages.h"
@@ -182,6 +183,52 @@ std::string RatingToBuy(double standardOhms, const WorstCaseQuestion &question, 
     return text;
 }
 
+// Where no value of the series holds: whether the supply's range or the
+// LEDs' spread keeps every one from holding, found by asking again at a
+// fixed supply (the typed one) and with every LED at the typed voltage,
+// each alone and both. Without typed values the ranges' middles stand in.
+std::string NoValueHolds(ESeries series, const WorstCaseQuestion &question,
+                         const std::function<bool(const DesignSpread &)> &anyHolds)
+{
+    const DesignSpread &spread = question.spread;
+    const double supply =
+        question.typed ? question.typed->supplyVolts : (spread.supplyLowVolts + spread.supplyHighVolts) / 2;
+    const double led =
+        question.typed ? question.typed->ledVolts : (spread.ledLowVolts + spread.ledHighVolts) / 2;
+    DesignSpread fixedSupply = spread;
+    fixedSupply.supplyLowVolts = fixedSupply.supplyHighVolts = supply;
+    fixedSupply.sourceLowOhms = fixedSupply.sourceHighOhms = SourceOhmsAt(spread, supply);
+    DesignSpread noSpread = spread;
+    noSpread.ledLowVolts = noSpread.ledHighVolts = led;
+    DesignSpread neither = fixedSupply;
+    neither.ledLowVolts = neither.ledHighVolts = led;
+
+    const std::string none = "no " + SeriesName(series) + " resistor holds it ";
+    const std::string supplyRange = "the supply's range (" + InputText(spread.supplyLowVolts) + "-" +
+                                    InputText(spread.supplyHighVolts) + " V)";
+    const std::string ledSpread =
+        "the LEDs' spread (" + InputText(spread.ledLowVolts) + "-" + InputText(spread.ledHighVolts) + " V)";
+    const std::string atFixed = "at a fixed " + InputText(supply) + " V";
+    const std::string atTyped = "with every LED at " + InputText(led) + " V";
+    const std::string driver = ": see " + std::string(kDriverPageName);
+    const bool withoutSpread = anyHolds(noSpread);
+    const bool onFixedSupply = anyHolds(fixedSupply);
+    if (withoutSpread && onFixedSupply) {
+        return none + "over " + supplyRange + " and " + ledSpread +
+               " together; over either alone the circuit would hold" + driver;
+    }
+    if (withoutSpread) {
+        return none + "over " + ledSpread + "; " + atTyped + " the circuit would hold" + driver;
+    }
+    if (onFixedSupply) {
+        return none + "over " + supplyRange + "; " + atFixed + " the circuit would hold" + driver;
+    }
+    if (anyHolds(neither)) {
+        return none + "over " + supplyRange + " and " + ledSpread + ", nor over either alone" + driver;
+    }
+    return none + "even " + atFixed + " " + atTyped + driver;
+}
+
 std::string VerdictText(double standardOhms, ESeries series, const WorstCaseQuestion &question,
                         const WorstCase &worst)
 {
@@ -205,8 +252,10 @@ std::string VerdictText(double standardOhms, ESeries series, const WorstCaseQues
         return faults + "; use " + OhmsText(*safe) + ", giving " +
                CurrentRangeOf(WorstCaseWith(*safe, series, question.spread));
     }
-    return faults + "; no " + SeriesName(series) + " resistor holds it on this supply: see " +
-           kDriverPageName;
+    return faults + "; " + NoValueHolds(series, question, [&](const DesignSpread &other) {
+               return CheckBounds(WorstCaseWith(standardOhms, series, other), bounds).Holds() ||
+                      HoldingStandardOhms(standardOhms, series, other, bounds).has_value();
+           });
 }
 
 // A typed value within its range, allowing for the boxes' six decimals.
@@ -252,8 +301,9 @@ std::string DirectVerdict(ESeries series, const WorstCaseQuestion &question, con
         return faults + "; a resistor is needed: use " + OhmsText(*ohms) + " (" + SeriesName(series) +
                "), giving " + CurrentRangeOf(WorstCaseWith(*ohms, series, spread));
     }
-    return faults + "; no " + SeriesName(series) + " resistor holds it on this supply: see " +
-           kDriverPageName;
+    return faults + "; " + NoValueHolds(series, question, [&](const DesignSpread &other) {
+               return DirectResistorOhms(series, other, bounds).has_value();
+           });
 }
 
 // The LED straight on the source: what it takes, and whether it needs a

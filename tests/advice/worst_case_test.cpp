@@ -107,7 +107,7 @@ TEST(SafeStandardOhms, SmallestValueWithinTheLimitAtEdgesAndEnds)
 
     const WorstCaseReport none = ReportWorstCase(8.2e6, ESeries::E12, {highVoltage, 1e-6, 25, std::nullopt});
     EXPECT_EQ(none.verdict, "over the 1 \u00B5A limit at 1000 V: up to 135 \u00B5A; no E12 resistor holds it "
-                            "on this supply: see Driver (Alt+V)");
+                            "even at a fixed 1000 V with every LED at 1 V: see Driver (Alt+V)");
 }
 
 // A red LED on a 9 V battery (6-9.6 V): 1/4 W at the typed 9 V, 1/2 W over
@@ -242,8 +242,9 @@ TEST(WorstCaseReport, AVerdictForTheCircuitsPeopleBuild)
          0,
          27,
          "dark at the lowest supply (3 V), and up to 57.6 mA at the highest supply (4.2 V), 188 % over the "
-         "wanted 20 mA (type the LED's maximum current as the limit); no E12 resistor holds it on this "
-         "supply: see Driver (Alt+V)"},
+         "wanted 20 mA (type the LED's maximum current as the limit); no E12 resistor holds it over the "
+         "supply's range (3-4.2 V) and the LEDs' spread (2.8-3.4 V), nor over either alone: see Driver "
+         "(Alt+V)"},
         {"a car's single red LED holds on a resistor",
          {11, 14.4, 1.8, 2.2, 0},
          {12, 2, 0.02},
@@ -262,7 +263,8 @@ TEST(WorstCaseReport, AVerdictForTheCircuitsPeopleBuild)
          {3, 2, 0.02},
          0,
          56,
-         "dark at the lowest supply (2 V); no E12 resistor holds it on this supply: see Driver (Alt+V)"},
+         "dark at the lowest supply (2 V); no E12 resistor holds it over the supply's range (2-3.2 V); at a "
+         "fixed 3 V the circuit would hold: see Driver (Alt+V)"},
         {"a run-down 9 V battery dims a red LED, and a smaller value mends it",
          {6.0, 9.6, 1.8, 2.2, 0},
          {9, 2, 0.02},
@@ -281,6 +283,85 @@ TEST(WorstCaseReport, AVerdictForTheCircuitsPeopleBuild)
     for (const auto &c : cases) {
         const WorstCaseQuestion question{c.spread, c.limitAmps, 25, c.typed};
         EXPECT_EQ(ReportWorstCase(c.checkedOhms, ESeries::E12, question).verdict, c.verdict) << c.circuit;
+    }
+}
+
+// Where no value of the series holds, the verdict names what keeps it
+// from holding, found by asking again at the typed supply alone and with
+// every LED at the typed voltage: the LEDs' spread, the supply's range,
+// the two together, both, or neither (bounds narrower than the tolerance).
+TEST(WorstCaseReport, NoValueHoldingNamesItsCause)
+{
+    const struct {
+        const char *cause = "";
+        DesignSpread spread; // the LED's curve through the typed point is added
+        WorstCaseQuestion::Typed typed;
+        double limitAmps = 0;
+        double lowestShare = 0;
+        ESeries series = ESeries::E12;
+        double checkedOhms = 0;
+        const char *verdictEnd = "";
+    } cases[] = {
+        {"spread",
+         {5, 5, 2.8, 3.4, 0},
+         {5, 3.1, 0.02},
+         0.022,
+         0.9,
+         ESeries::E96,
+         95.3,
+         "no E96 resistor holds it over the LEDs' spread (2.8-3.4 V); with every LED at 3.1 V the circuit "
+         "would hold: see Driver (Alt+V)"},
+        {"supply",
+         {3, 4.2, 2, 2, 0},
+         {3.7, 2, 0.02},
+         0.022,
+         0.9,
+         ESeries::E96,
+         86.6,
+         "no E96 resistor holds it over the supply's range (3-4.2 V); at a fixed 3.7 V the circuit would "
+         "hold: see Driver (Alt+V)"},
+        {"together",
+         {4.7, 5.3, 1.8, 2.2, 0},
+         {5, 2, 0.02},
+         0.022,
+         0.8,
+         ESeries::E96,
+         150,
+         "no E96 resistor holds it over the supply's range (4.7-5.3 V) and the LEDs' spread (1.8-2.2 V) "
+         "together; over either alone the circuit would hold: see Driver (Alt+V)"},
+        {"both",
+         {4.7, 5.3, 1.7, 2.3, 0},
+         {5, 2, 0.02},
+         0.022,
+         0.7,
+         ESeries::E12,
+         150,
+         "no E12 resistor holds it over the supply's range (4.7-5.3 V) and the LEDs' spread (1.7-2.3 V), nor "
+         "over either alone: see Driver (Alt+V)"},
+        {"neither",
+         {4.75, 5.25, 2, 2, 0},
+         {5, 2, 0.02},
+         0.0205,
+         0.95,
+         ESeries::E12,
+         150,
+         "no E12 resistor holds it even at a fixed 5 V with every LED at 2 V: see Driver (Alt+V)"},
+        {"spread, the LED straight on its source",
+         {3.3, 3.3, 3.1, 3.5, 0},
+         {3.3, 3.3, 0.02},
+         0.025,
+         0.5,
+         ESeries::E12,
+         0,
+         "no E12 resistor holds it over the LEDs' spread (3.1-3.5 V); with every LED at 3.3 V the circuit "
+         "would hold: see Driver (Alt+V)"},
+    };
+    for (const auto &c : cases) {
+        WorstCaseQuestion question{c.spread, c.limitAmps, 25, c.typed, c.lowestShare};
+        question.spread.led = TypicalCurve(c.typed.ledVolts, c.typed.amps);
+        const std::string verdict = ReportWorstCase(c.checkedOhms, c.series, question).verdict;
+        const std::string end = c.verdictEnd;
+        EXPECT_TRUE(verdict.size() >= end.size() && verdict.ends_with(end)) << c.cause << ": " << verdict;
     }
 }
 
@@ -351,8 +432,8 @@ TEST(WorstCaseReport, DeratedRatingAndDarkCornerInTheSummary)
                        "Resistor voltage: up to 1.4 V\n"
                        "Resistor power: up to 46.3 mW\n"
                        "Verdict: dark at the lowest supply (3 V), and over the 30 mA limit at the highest "
-                       "supply (4.2 V): up to 33.1 mA; no E12 resistor holds it on this supply: see Driver "
-                       "(Alt+V)\n"
+                       "supply (4.2 V): up to 33.1 mA; no E12 resistor holds it over the supply's range "
+                       "(3-4.2 V); at a fixed 3.6 V the circuit would hold: see Driver (Alt+V)\n"
                        "Power rating: 1/4 W leaded (2x margin, derated to 50 % at 112.5 \u00B0C) over "
                        "3-4.2 V\n"
                        "Chip size: 1206 (1/4 W, 200 V)\n");
