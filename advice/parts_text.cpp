@@ -128,6 +128,9 @@ std::string ResultsSummary(const ResultsSummaryInput &input)
     text += "Source voltage: " + input.sourceVolts + " V\n";
     text += "LED voltage: " + input.ledVolts + " V\n";
     text += "LED current: " + input.currentAmps + " A\n";
+    if (!input.currentQuestion.empty()) {
+        text += "Note: " + input.currentQuestion + "\n";
+    }
     text += "Voltage drop: " + input.dropVolts + " V\n";
     text += "Resistance: " + input.ohms + " \u03A9\n";
     text += "Resistor wattage: " + input.watts + " W\n";

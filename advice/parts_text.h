@@ -70,6 +70,7 @@ struct ResultsSummaryInput {
     ESeries series = ESeries::E12;
     PartAdvice advice;
     std::optional<CircuitPower> power; // with the recommended part
+    std::string currentQuestion;       // MilliampsQuestion of the typed values; empty for none
 };
 
 std::string ResultsSummary(const ResultsSummaryInput &input);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "advice/led_forward_voltages.h"
+#include "advice/milliamps_question.h"
 #include "advice/parts_text.h"
 #include "advice/unit_text.h"
 
@@ -458,12 +459,12 @@ std::string RangeChoiceText(std::string_view name, double lowVolts, double highV
     return std::string(name) + " (" + InputText(lowVolts) + "-" + InputText(highVolts) + " V)";
 }
 
-WorstCaseReport ReportWorstCase(std::optional<double> standardOhms, ESeries series,
-                                const WorstCaseQuestion &question)
+namespace {
+
+// The recommended part checked over the corners.
+WorstCaseReport ReportPart(std::optional<double> standardOhms, ESeries series,
+                           const WorstCaseQuestion &question)
 {
-    if (LedAtOrAboveSource(question)) {
-        return ReportDirect(series, question);
-    }
     WorstCaseReport report;
     report.problem = ProblemWith(standardOhms, question);
     if (!report.problem.empty() || !standardOhms) {
@@ -494,6 +495,22 @@ WorstCaseReport ReportWorstCase(std::optional<double> standardOhms, ESeries seri
     return report;
 }
 
+} // namespace
+
+WorstCaseReport ReportWorstCase(std::optional<double> standardOhms, ESeries series,
+                                const WorstCaseQuestion &question)
+{
+    WorstCaseReport report = LedAtOrAboveSource(question) ? ReportDirect(series, question)
+                                                          : ReportPart(standardOhms, series, question);
+    // About the typed current itself, whatever the ranges: shown even where
+    // they give no figures.
+    if (question.typed) {
+        report.currentQuestion = MilliampsQuestion(question.typed->supplyVolts, question.typed->ledVolts,
+                                                   question.typed->amps, series);
+    }
+    return report;
+}
+
 std::string WorstCaseSummary(const WorstCaseQuestion &question, const WorstCaseReport &report)
 {
     const DesignSpread &spread = question.spread;
@@ -503,6 +520,9 @@ std::string WorstCaseSummary(const WorstCaseQuestion &question, const WorstCaseR
     text += "Other drop: " + InputText(spread.otherDropVolts) + " V\n";
     text += "Current limit: " + (question.limitAmps > 0 ? AmpsText(question.limitAmps) : "none") + "\n";
     text += "Ambient: " + CelsiusText(question.ambientCelsius) + "\n";
+    if (!report.currentQuestion.empty()) {
+        text += "Note: " + report.currentQuestion + "\n";
+    }
     if (!report.problem.empty() || !report.mismatch.empty()) {
         return text + report.problem + report.mismatch + "\n";
     }

@@ -65,6 +65,7 @@ QList<QWidget *> WorstCaseView::TabOrder() const
                             lblWorstResistorVolts,
                             lblWorstResistorWatts,
                             lblVerdict,
+                            lblWorstCurrentQuestion,
                             lblWorstRating,
                             lblChipSize,
                             picCurrentChart} +
@@ -73,9 +74,11 @@ QList<QWidget *> WorstCaseView::TabOrder() const
 
 QList<QWidget *> WorstCaseView::ScreenReaderStops() const
 {
-    return QList<QWidget *>{lblWorstMismatch, lblWorstProblem, lblChecking,           lblLedModel,
-                            lblWorstCurrent,  lblMayNotLight,  lblWorstResistorVolts, lblWorstResistorWatts,
-                            lblVerdict,       lblWorstRating,  lblChipSize,           picCurrentChart} +
+    return QList<QWidget *>{
+               lblWorstMismatch, lblWorstProblem,         lblChecking,           lblLedModel,
+               lblWorstCurrent,  lblMayNotLight,          lblWorstResistorVolts, lblWorstResistorWatts,
+               lblVerdict,       lblWorstCurrentQuestion, lblWorstRating,        lblChipSize,
+               picCurrentChart} +
            pnlBatteryLife->ScreenReaderStops();
 }
 
@@ -256,6 +259,7 @@ void WorstCaseView::Refresh()
     // figures that would mix the typed values with ranges that exclude them
     // are hidden while it shows.
     const bool changed = lblWorstMismatch->text().toStdString() != report.mismatch;
+    const std::string questionBefore = lblWorstCurrentQuestion->text().toStdString();
     ShowFigure(*lblWorstMismatch, QString::fromStdString(report.mismatch));
     if (report.mismatch.empty()) {
         lblWorstMismatch->hide();
@@ -276,6 +280,8 @@ void WorstCaseView::Refresh()
     ShowFigureOrNone(*lblWorstResistorVolts, report.resistorVolts);
     ShowFigureOrNone(*lblWorstResistorWatts, report.resistorWatts);
     ShowFigureOrNone(*lblVerdict, report.verdict);
+    // Spoken once as it appears or changes, like a message.
+    AnnounceNote(*lblWorstCurrentQuestion, report.currentQuestion, questionBefore);
     ShowFigureOrNone(*lblWorstRating, report.rating);
     ShowFigureOrNone(*lblChipSize, report.chip);
     picCurrentChart->SetChart(ledcalc::WorstCaseChart(recommendedOhms_, series_, question));

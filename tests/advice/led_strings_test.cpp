@@ -14,6 +14,7 @@
 #include "advice/led_model.h"
 #include "advice/led_strings.h"
 #include "advice/led_strings_text.h"
+#include "advice/milliamps_question.h"
 
 namespace ledcalc {
 namespace {
@@ -383,6 +384,21 @@ TEST(PlanStrings, ARefusedRemainderMakesTheStringsShorter)
               "1 string of 4 LEDs and 1 string of 3 LEDs, each with its own resistor "
               "(2 resistors), planned for LEDs all at exactly 2 V (no spread between LEDs)");
     EXPECT_EQ(report.kinds.back().resistor, "470 \u03A9");
+}
+
+// 15 typed for 15 mA: the plan answers 15 A, and the report asks about it
+// beside whatever message the plan leaves, and in the copied section.
+TEST(PlanStrings, AsksWhetherMilliamperesWereMeant)
+{
+    StringsQuestion question = TypedQuestion();
+    question.amps = 15;
+    question.worst.typed = WorstCaseQuestion::Typed{12, 2, 15};
+    const StringsReport report = ReportStrings(question);
+    EXPECT_EQ(report.currentQuestion, MilliampsQuestion(12, 2, 15, ESeries::E12));
+    EXPECT_NE(report.currentQuestion.find("did you mean 15 mA (0.015 A)?"), std::string::npos);
+    EXPECT_NE(StringsSummary(question, report).find("Note: " + report.currentQuestion + "\n"),
+              std::string::npos);
+    EXPECT_EQ(ReportStrings(CarQuestion()).currentQuestion, "");
 }
 
 TEST(PlanStrings, TenThousandLeds)

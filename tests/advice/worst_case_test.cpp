@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "advice/milliamps_question.h"
 #include "advice/worst_case.h"
 #include "advice/worst_case_text.h"
 
@@ -363,6 +364,22 @@ TEST(WorstCaseReport, NoValueHoldingNamesItsCause)
         const std::string end = c.verdictEnd;
         EXPECT_TRUE(verdict.size() >= end.size() && verdict.ends_with(end)) << c.cause << ": " << verdict;
     }
+}
+
+// A current no such LED takes is questioned beside every figure, even where
+// the part the page would check is missing, and in the copied section.
+TEST(WorstCaseReport, AsksWhetherMilliamperesWereMeant)
+{
+    // 20 A asks for 0.15 ohms, below the series: no part to check.
+    const WorstCaseQuestion question{{5, 5, 1.8, 2.2, 0}, 0, 25, WorstCaseQuestion::Typed{5, 2, 20}};
+    const WorstCaseReport report = ReportWorstCase(std::nullopt, ESeries::E12, question);
+    EXPECT_EQ(report.problem, "No recommended part yet: calculate a resistance first.");
+    EXPECT_EQ(report.currentQuestion, MilliampsQuestion(5, 2, 20, ESeries::E12));
+    EXPECT_NE(WorstCaseSummary(question, report).find("Note: " + report.currentQuestion + "\n"),
+              std::string::npos);
+    // A 1 W LED's 350 mA is no question.
+    const WorstCaseQuestion power{{12, 12, 3, 3.4, 0}, 0, 25, WorstCaseQuestion::Typed{12, 3.2, 0.35}};
+    EXPECT_EQ(ReportWorstCase(27, ESeries::E12, power).currentQuestion, "");
 }
 
 // A typed voltage the chosen range does not hold is named, and no figure

@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "advice/milliamps_question.h"
+#include "advice/spoken_text.h"
 #include "advice/worst_case.h"
 #include "pages/current_chart_view.h"
 #include "window_test_support.h"
@@ -53,6 +55,7 @@ private slots:
     void theChartShowsCurrentsUnderTheMouseAndCopiesAsAPicture();
     void aCellPresetShowsHowLongTheBatteryRunsTheLed();
     void anLedAboveItsSourceIsCheckedStraightOnIt();
+    void aCurrentNoLedTakesAsksForMilliamperes();
 };
 
 void WorstCaseViewTest::reachedByItsAccessKeyAndCtrlTab()
@@ -496,6 +499,38 @@ void WorstCaseViewTest::anLedAboveItsSourceIsCheckedStraightOnIt()
     QVERIFY2(Text(window, "lblDriverResistorTitle")
                  .startsWith(QStringLiteral("Series resistor, none, the LED straight on the source")),
              qPrintable(Text(window, "lblDriverResistorTitle")));
+}
+
+// 20 typed for 20 mA: beside the verdict the page asks whether milliamperes
+// were meant, as a note a screen reader reaches and reads, and in the copied
+// section; a current an LED takes is no question.
+void WorstCaseViewTest::aCurrentNoLedTakesAsksForMilliamperes()
+{
+    ScriptedQtServices services;
+    frmOhmette window(services);
+    window.show();
+    Calculate(window, services, {"5", "2", "20"});
+    ShowWorstCase(window);
+    const std::string question = ledcalc::MilliampsQuestion(5, 2, 20);
+    QVERIFY(Control(window, "lblWorstCurrentQuestion")->isVisible());
+    QCOMPARE(Text(window, "lblWorstCurrentQuestion"), QString::fromStdString(question));
+    QCOMPARE(ReaderName(Control(window, "lblWorstCurrentQuestion")),
+             QString::fromStdString(ledcalc::SpokenText(question)));
+    QAccessible::setActive(true);
+    const QStringList chain = TabChain(window);
+    QAccessible::setActive(false);
+    QVERIFY2(chain.indexOf(QStringLiteral("lblWorstCurrentQuestion")) ==
+                 chain.indexOf(QStringLiteral("lblVerdict")) + 1,
+             qPrintable(chain.join(QLatin1Char(' '))));
+
+    Control<QDoubleSpinBox>(window, "txtAmbient")->setValue(40);
+    Control<QPushButton>(window, "cmdCopyResults")->click();
+    QVERIFY2(QGuiApplication::clipboard()->text().contains(
+                 QString::fromStdString("\nAmbient: 40 \u00B0C\nNote: " + question + "\n")),
+             qPrintable(QGuiApplication::clipboard()->text()));
+
+    Calculate(window, services, {"5", "2", "0.02"});
+    QVERIFY(!Control(window, "lblWorstCurrentQuestion")->isVisible());
 }
 
 QTEST_MAIN(WorstCaseViewTest)
