@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "advice/milliamps_question.h"
 #include "advice/parts_text.h"
 #include "advice/unit_text.h"
 
@@ -138,7 +139,7 @@ std::string LargerRatingText(const StringsQuestion &question, const StringsPlan 
                                       " and needs ";
     return who +
            (rating ? RatingLine(trial.worst, question.worst.ambientCelsius) : std::string("more than 10 W")) +
-           ", where these strings all hold on " + RatingText(plan.rating.value_or(0));
+           ", where these strings all hold on " + LeadedRatingText(plan.rating.value_or(0));
 }
 
 std::string WhyNotLonger(const StringsQuestion &question, const StringsPlan &plan)
@@ -238,6 +239,9 @@ std::string Arrangement(const std::vector<StringKindReport> &kinds)
 StringsReport ReportStrings(const StringsQuestion &question)
 {
     StringsReport report;
+    // About the typed current itself: asked beside a message too.
+    report.currentQuestion =
+        MilliampsQuestion(question.supplyVolts, question.ledVolts, question.amps, question.series);
     report.problem = ProblemWith(question);
     if (!report.problem.empty()) {
         return report;
@@ -299,6 +303,9 @@ std::string StringsSummary(const StringsQuestion &question, const StringsReport 
     text += "LEDs: " + std::to_string(question.ledCount) + "\n";
     text +=
         "Lowest current: " + ShareText(question.worst.lowestShare) + " of " + AmpsText(question.amps) + "\n";
+    if (!report.currentQuestion.empty()) {
+        text += "Note: " + report.currentQuestion + "\n";
+    }
     if (!report.problem.empty() || !report.mismatch.empty()) {
         return text + report.problem + report.mismatch + "\n";
     }

@@ -29,9 +29,11 @@ struct StringKindReport {
 };
 
 struct StringsReport {
-    std::string mismatch;    // a typed voltage outside its range on the worst-case page; all else empty then
-    std::string problem;     // set where no plan is possible; all else empty then
-    std::string arrangement; // "5 strings of 2 LEDs, each with its own 680 Ω resistor (5 resistors)"
+    std::string mismatch; // a typed voltage outside its range on the worst-case page; all else empty then
+    std::string problem;  // set where no plan is possible; all else empty then
+    std::string currentQuestion; // MilliampsQuestion of the typed values, set beside a message too;
+                                 // empty for none
+    std::string arrangement;     // "5 strings of 2 LEDs, each with its own 680 Ω resistor (5 resistors)"
     std::vector<StringKindReport> kinds;
     std::string verdict;       // "8.82-17.6 mA in every string, within ...; the plan holds", or how far over
     std::string whyNotLonger;  // "3 in a string: even 560 Ω would leave ..."; empty where all are in one

@@ -3,6 +3,7 @@
 #include "advice/parts_report.h"
 
 #include "advice/circuit_power.h"
+#include "advice/milliamps_question.h"
 #include "advice/parts_text.h"
 #include "advice/unit_text.h"
 
@@ -46,35 +47,11 @@ void ReportPart(const PartAdvice &advice, ESeries series, const std::string &sou
     report.currentRange = Speakable(CurrentRangeText(*advice.currentRange, series));
     report.rating = Speakable(
         advice.rating
-            ? RatingText(*advice.rating) + " (2x margin, at the typed " + sourceVolts + " V)"
+            ? LeadedRatingText(*advice.rating) + " (2x margin, at the typed " + sourceVolts + " V)"
             : "no single common resistor fits: it would dissipate " + WattsText(advice.atOrAbove->watts));
     report.colours = ColourBands(ohms, series);
     report.bands = Speakable(BandsText(report.colours));
     report.smdCode = Speakable(SmdText(ohms, series));
-}
-
-// No single LED takes more than a few amperes (power LEDs up to about
-// 3 A): a current typed far above that is likely milliamperes typed as
-// amperes, which the hint asks about, with the part that would give them.
-// The calculation itself answers what was typed.
-constexpr double kMostLedAmps = 3;
-
-std::string CurrentQuestion(const PartsResults &results, ESeries series)
-{
-    if (!(results.currentValue > kMostLedAmps)) {
-        return {};
-    }
-    const double meant = results.currentValue / 1000;
-    std::string text = AmpsText(results.currentValue) +
-                       " is more than any single LED takes (indicator LEDs 1-30 mA, power LEDs up to about "
-                       "3 A): did you mean " +
-                       AmpsText(meant) + " (" + SignificantText(meant) + " A)?";
-    const PartAdvice advice = AdviseParts(results.dropValue, meant, series,
-                                          TypicalCurve(results.ledValue, meant), results.ledValue);
-    if (advice.atOrAbove) {
-        text += " That would take " + PartText(advice.atOrAbove) + ".";
-    }
-    return text;
 }
 
 std::string Joined(const std::string &first, const std::string &second)
@@ -115,10 +92,12 @@ PartsReport ReportParts(const std::optional<PartsResults> &results, ESeries seri
         power = PowerWith(*advice.atOrAbove, results->ledValue, results->sourceValue);
         ReportPower(*power, report);
     }
-    report.hint = Speakable(Joined(CurrentQuestion(*results, series), HeadroomHint(advice.headroom)));
+    const std::string question =
+        MilliampsQuestion(results->sourceValue, results->ledValue, results->currentValue, series);
+    report.hint = Speakable(Joined(question, HeadroomHint(advice.headroom)));
     report.summary =
         ResultsSummary({results->sourceVolts, results->ledVolts, results->currentAmps, results->dropVolts,
-                        results->ohms, results->watts, series, advice, power});
+                        results->ohms, results->watts, series, advice, power, question});
     return report;
 }
 

@@ -41,7 +41,7 @@ struct PartsReport {
     SpokenFigure ledPower;
     SpokenFigure totalPower;
     SpokenFigure efficiency;
-    SpokenFigure hint;                // empty where the headroom is fine
+    SpokenFigure hint; // the milliamperes question and the headroom's; empty where neither asks
     std::vector<std::string> colours; // the bands' colours; none without a part
     std::optional<double> recommendedOhms;
     std::string summary; // the copied results; empty before there are results

@@ -73,6 +73,11 @@ std::string RatingText(double rating)
     return SignificantText(rating) + " W";
 }
 
+std::string LeadedRatingText(double rating)
+{
+    return RatingText(rating) + " leaded";
+}
+
 std::string BandsText(const std::vector<std::string> &bands)
 {
     std::string text;
@@ -123,6 +128,9 @@ std::string ResultsSummary(const ResultsSummaryInput &input)
     text += "Source voltage: " + input.sourceVolts + " V\n";
     text += "LED voltage: " + input.ledVolts + " V\n";
     text += "LED current: " + input.currentAmps + " A\n";
+    if (!input.currentQuestion.empty()) {
+        text += "Note: " + input.currentQuestion + "\n";
+    }
     text += "Voltage drop: " + input.dropVolts + " V\n";
     text += "Resistance: " + input.ohms + " \u03A9\n";
     text += "Resistor wattage: " + input.watts + " W\n";
@@ -142,8 +150,8 @@ std::string ResultsSummary(const ResultsSummaryInput &input)
     }
     text += "Colours: " + BandsText(ColourBands(part.ohms, input.series)) + "\n";
     text += "SMD code: " + SmdText(part.ohms, input.series) + "\n";
-    text += advice.rating ? "Power rating: " + RatingText(*advice.rating) + " (2x margin, at the typed " +
-                                input.sourceVolts + " V)\n"
+    text += advice.rating ? "Power rating: " + LeadedRatingText(*advice.rating) +
+                                " (2x margin, at the typed " + input.sourceVolts + " V)\n"
                           : std::string("Power rating: no single common resistor fits\n");
     if (input.power) {
         text += "Power: resistor " + WattsText(input.power->resistorWatts) + ", LED " +

@@ -39,6 +39,11 @@ std::string CurrentRangeText(const CurrentRange &range, ESeries series);
 // fraction with the smallest denominator.
 std::string RatingText(double rating);
 
+// "1/8 W leaded", "1 W leaded": one of kPowerRatings, which are leaded
+// (through-hole) parts' ratings, said to be one beside a chip's, which
+// steps otherwise (a 2010 chip holds 3/4 W, where the leaded part is 1 W).
+std::string LeadedRatingText(double rating);
+
 // "red, red, brown, silver".
 std::string BandsText(const std::vector<std::string> &bands);
 
@@ -65,6 +70,7 @@ struct ResultsSummaryInput {
     ESeries series = ESeries::E12;
     PartAdvice advice;
     std::optional<CircuitPower> power; // with the recommended part
+    std::string currentQuestion;       // MilliampsQuestion of the typed values; empty for none
 };
 
 std::string ResultsSummary(const ResultsSummaryInput &input);

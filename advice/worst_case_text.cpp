@@ -5,9 +5,11 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "advice/led_forward_voltages.h"
+#include "advice/milliamps_question.h"
 #include "advice/parts_text.h"
 #include "advice/unit_text.h"
 
@@ -182,6 +184,52 @@ std::string RatingToBuy(double standardOhms, const WorstCaseQuestion &question, 
     return text;
 }
 
+// Where no value of the series holds: whether the supply's range or the
+// LEDs' spread keeps every one from holding, found by asking again at a
+// fixed supply (the typed one) and with every LED at the typed voltage,
+// each alone and both. Without typed values the ranges' middles stand in.
+std::string NoValueHolds(ESeries series, const WorstCaseQuestion &question,
+                         const std::function<bool(const DesignSpread &)> &anyHolds)
+{
+    const DesignSpread &spread = question.spread;
+    const double supply =
+        question.typed ? question.typed->supplyVolts : (spread.supplyLowVolts + spread.supplyHighVolts) / 2;
+    const double led =
+        question.typed ? question.typed->ledVolts : (spread.ledLowVolts + spread.ledHighVolts) / 2;
+    DesignSpread fixedSupply = spread;
+    fixedSupply.supplyLowVolts = fixedSupply.supplyHighVolts = supply;
+    fixedSupply.sourceLowOhms = fixedSupply.sourceHighOhms = SourceOhmsAt(spread, supply);
+    DesignSpread noSpread = spread;
+    noSpread.ledLowVolts = noSpread.ledHighVolts = led;
+    DesignSpread neither = fixedSupply;
+    neither.ledLowVolts = neither.ledHighVolts = led;
+
+    const std::string none = "no " + SeriesName(series) + " resistor holds it ";
+    const std::string supplyRange = "the supply's range (" + InputText(spread.supplyLowVolts) + "-" +
+                                    InputText(spread.supplyHighVolts) + " V)";
+    const std::string ledSpread =
+        "the LEDs' spread (" + InputText(spread.ledLowVolts) + "-" + InputText(spread.ledHighVolts) + " V)";
+    const std::string atFixed = "at a fixed " + InputText(supply) + " V";
+    const std::string atTyped = "with every LED at " + InputText(led) + " V";
+    const std::string driver = ": see " + std::string(kDriverPageName);
+    const bool withoutSpread = anyHolds(noSpread);
+    const bool onFixedSupply = anyHolds(fixedSupply);
+    if (withoutSpread && onFixedSupply) {
+        return none + "over " + supplyRange + " and " + ledSpread +
+               " together; over either alone the circuit would hold" + driver;
+    }
+    if (withoutSpread) {
+        return none + "over " + ledSpread + "; " + atTyped + " the circuit would hold" + driver;
+    }
+    if (onFixedSupply) {
+        return none + "over " + supplyRange + "; " + atFixed + " the circuit would hold" + driver;
+    }
+    if (anyHolds(neither)) {
+        return none + "over " + supplyRange + " and " + ledSpread + ", nor over either alone" + driver;
+    }
+    return none + "even " + atFixed + " " + atTyped + driver;
+}
+
 std::string VerdictText(double standardOhms, ESeries series, const WorstCaseQuestion &question,
                         const WorstCase &worst)
 {
@@ -205,8 +253,10 @@ std::string VerdictText(double standardOhms, ESeries series, const WorstCaseQues
         return faults + "; use " + OhmsText(*safe) + ", giving " +
                CurrentRangeOf(WorstCaseWith(*safe, series, question.spread));
     }
-    return faults + "; no " + SeriesName(series) + " resistor holds it on this supply: see " +
-           kDriverPageName;
+    return faults + "; " + NoValueHolds(series, question, [&](const DesignSpread &other) {
+               return CheckBounds(WorstCaseWith(standardOhms, series, other), bounds).Holds() ||
+                      HoldingStandardOhms(standardOhms, series, other, bounds).has_value();
+           });
 }
 
 // A typed value within its range, allowing for the boxes' six decimals.
@@ -252,8 +302,9 @@ std::string DirectVerdict(ESeries series, const WorstCaseQuestion &question, con
         return faults + "; a resistor is needed: use " + OhmsText(*ohms) + " (" + SeriesName(series) +
                "), giving " + CurrentRangeOf(WorstCaseWith(*ohms, series, spread));
     }
-    return faults + "; no " + SeriesName(series) + " resistor holds it on this supply: see " +
-           kDriverPageName;
+    return faults + "; " + NoValueHolds(series, question, [&](const DesignSpread &other) {
+               return DirectResistorOhms(series, other, bounds).has_value();
+           });
 }
 
 // The LED straight on the source: what it takes, and whether it needs a
@@ -332,9 +383,9 @@ std::string RatingLine(const WorstCase &worst, double ambientCelsius)
     const std::string margin =
         derating < 1 ? "2x margin, derated to " + PercentText(derating) + at : "2x margin" + at;
     if (const auto rating = RatingWithMargin(worst.highResistorWatts, ambientCelsius)) {
-        return RatingText(*rating) + " (" + margin + ")";
+        return LeadedRatingText(*rating) + " (" + margin + ")";
     }
-    return "none up to 10 W (" + margin + ")";
+    return "no leaded part up to 10 W (" + margin + ")";
 }
 
 std::string ChipLine(const WorstCase &worst, double ambientCelsius)
@@ -425,12 +476,12 @@ std::string KeptFromLastText(const std::string &supply, std::optional<double> am
            ". The LED range, other drop and current limit start afresh.";
 }
 
-WorstCaseReport ReportWorstCase(std::optional<double> standardOhms, ESeries series,
-                                const WorstCaseQuestion &question)
+namespace {
+
+// The recommended part checked over the corners.
+WorstCaseReport ReportPart(std::optional<double> standardOhms, ESeries series,
+                           const WorstCaseQuestion &question)
 {
-    if (LedAtOrAboveSource(question)) {
-        return ReportDirect(series, question);
-    }
     WorstCaseReport report;
     report.problem = ProblemWith(standardOhms, question);
     if (!report.problem.empty() || !standardOhms) {
@@ -461,6 +512,22 @@ WorstCaseReport ReportWorstCase(std::optional<double> standardOhms, ESeries seri
     return report;
 }
 
+} // namespace
+
+WorstCaseReport ReportWorstCase(std::optional<double> standardOhms, ESeries series,
+                                const WorstCaseQuestion &question)
+{
+    WorstCaseReport report = LedAtOrAboveSource(question) ? ReportDirect(series, question)
+                                                          : ReportPart(standardOhms, series, question);
+    // About the typed current itself, whatever the ranges: shown even where
+    // they give no figures.
+    if (question.typed) {
+        report.currentQuestion = MilliampsQuestion(question.typed->supplyVolts, question.typed->ledVolts,
+                                                   question.typed->amps, series);
+    }
+    return report;
+}
+
 std::string WorstCaseSummary(const WorstCaseQuestion &question, const WorstCaseReport &report)
 {
     const DesignSpread &spread = question.spread;
@@ -470,6 +537,9 @@ std::string WorstCaseSummary(const WorstCaseQuestion &question, const WorstCaseR
     text += "Other drop: " + InputText(spread.otherDropVolts) + " V\n";
     text += "Current limit: " + (question.limitAmps > 0 ? AmpsText(question.limitAmps) : "none") + "\n";
     text += "Ambient: " + CelsiusText(question.ambientCelsius) + "\n";
+    if (!report.currentQuestion.empty()) {
+        text += "Note: " + report.currentQuestion + "\n";
+    }
     if (!report.problem.empty() || !report.mismatch.empty()) {
         return text + report.problem + report.mismatch + "\n";
     }

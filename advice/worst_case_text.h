@@ -34,18 +34,20 @@ struct WorstCaseQuestion {
 extern const char *const kDriverPageName; // "Driver (Alt+V)"
 
 struct WorstCaseReport {
-    std::string mismatch;      // a typed voltage outside its range; all else empty then
-    std::string problem;       // set where the inputs give no figures; all else empty then
-    std::string checking;      // "Checking 470 Ω (E12, ±10 %), the part recommended under Standard Parts"
-    std::string ledModel;      // how the LED's voltage is taken to follow its current
-    std::string currentRange;  // "10.5-17.4 mA"
-    std::string mayNotLight;   // a warning where the low corner leaves no drop; empty otherwise
-    std::string resistorVolts; // "up to 3.45 V"
-    std::string resistorWatts; // "up to 60.1 mW"
-    std::string verdict;       // holds between the lowest acceptable current and the limit (or the
-                               // wanted current without one), or where not and what to use instead
-    std::string rating;        // "1/8 W (2x margin at 25 °C)"
-    std::string chip;          // "0805 (1/8 W, 150 V)"
+    std::string mismatch;        // a typed voltage outside its range; all else empty then
+    std::string problem;         // set where the inputs give no figures; all else empty then
+    std::string checking;        // "Checking 470 Ω (E12, ±10 %), the part recommended under Standard Parts"
+    std::string ledModel;        // how the LED's voltage is taken to follow its current
+    std::string currentRange;    // "10.5-17.4 mA"
+    std::string mayNotLight;     // a warning where the low corner leaves no drop; empty otherwise
+    std::string resistorVolts;   // "up to 3.45 V"
+    std::string resistorWatts;   // "up to 60.1 mW"
+    std::string verdict;         // holds between the lowest acceptable current and the limit (or the
+                                 // wanted current without one), or where not and what to use instead
+    std::string rating;          // "1/8 W (2x margin at 25 °C)"
+    std::string chip;            // "0805 (1/8 W, 150 V)"
+    std::string currentQuestion; // MilliampsQuestion of the typed values, set even beside a problem or a
+                                 // mismatch; empty for none
 };
 
 // The LED model as an assumption in one plain line: "a typical InGaN

@@ -82,8 +82,8 @@ QList<QWidget *> LedStringsView::TabOrder() const
 
 QList<QWidget *> LedStringsView::ScreenReaderStops() const
 {
-    QList<QWidget *> stops{lblStringsMismatch, lblStringsFrom, lblStringsProblem, lblArrangement,
-                           lblStringsVerdict};
+    QList<QWidget *> stops{lblStringsMismatch,        lblStringsFrom, lblStringsProblem,
+                           lblStringsCurrentQuestion, lblArrangement, lblStringsVerdict};
     for (const KindLabels &kind : kinds_) {
         stops += kind.Figures();
     }
@@ -101,6 +101,7 @@ void LedStringsView::Refresh()
     // and so is a message; the figures change silently.
     AnnounceNote(*lblStringsMismatch, report_.mismatch, before.mismatch);
     AnnounceNote(*lblStringsProblem, report_.problem, before.problem);
+    AnnounceNote(*lblStringsCurrentQuestion, report_.currentQuestion, before.currentQuestion);
     figures_->setVisible(report_.problem.empty() && report_.mismatch.empty());
     AnnounceNote(*lblArrangement, report_.arrangement, before.arrangement);
     ShowFigureOrNone(*lblStringsVerdict, report_.verdict);

@@ -99,6 +99,8 @@ private:
     QLabel *lblStringsFrom = nullptr;
     SpokenNote *lblStringsMismatch = nullptr;
     SpokenNote *lblStringsProblem = nullptr;
+    SpokenNote *lblStringsCurrentQuestion =
+        nullptr; // did you mean milliamperes, where the typed current asks
     SpokenNote *lblArrangement = nullptr;
     QLabel *lblStringsVerdict = nullptr;
     StringsPicture *picStrings = nullptr;

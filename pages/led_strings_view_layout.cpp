@@ -1,5 +1,6 @@
 // The strings page's controls and how they sit: the two inputs and the line
-// that says where the rest comes from, then the plan at its whole length
+// that says where the rest comes from, the milliamperes question where it
+// asks, then the plan at its whole length
 // (the window scrolls where it is longer than the room): a message or the
 // arrangement and its verdict, the picture, each kind of string in a form of its own, why
 // the strings are not longer, the totals, and why LEDs are never put in
@@ -44,6 +45,10 @@ void LedStringsView::CreateControls()
     lblStringsMismatch = MakeNote(this, "lblStringsMismatch");
     lblStringsMismatch->hide();
     lblStringsProblem = MakeNote(this, "lblStringsProblem");
+    // Stands with the messages, outside the plan: it is about the typed
+    // current, and a current no LED takes often leaves no plan at all.
+    lblStringsCurrentQuestion = MakeNote(this, "lblStringsCurrentQuestion");
+    lblStringsCurrentQuestion->setAccessibleDescription(tr("Hint"));
     lblArrangement = MakeNote(this, "lblArrangement");
     MakeBold(*lblArrangement);
     lblStringsVerdict = MakeFigureLabel(this, "lblStringsVerdict");
@@ -140,6 +145,7 @@ void LedStringsView::LayOutControls()
     layout->addWidget(lblStringsMismatch);
     layout->addWidget(lblStringsFrom);
     layout->addWidget(lblStringsProblem);
+    layout->addWidget(lblStringsCurrentQuestion);
     layout->addWidget(figures_);
     layout->addStretch();
 }

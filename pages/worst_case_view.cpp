@@ -56,21 +56,39 @@ void WorstCaseView::ConnectEvents()
 
 QList<QWidget *> WorstCaseView::TabOrder() const
 {
-    return QList<QWidget *>{
-               cboSupply,        txtSupplyLow,          txtSupplyHigh,         cboLed,      txtLedLow,
-               txtLedHigh,       txtOtherDrop,          txtCurrentLimit,       txtAmbient,  lblKeptFromLast,
-               lblWorstMismatch, lblWorstProblem,       lblChecking,           lblLedModel, lblWorstCurrent,
-               lblMayNotLight,   lblWorstResistorVolts, lblWorstResistorWatts, lblVerdict,  lblWorstRating,
-               lblChipSize,      picCurrentChart} +
+    return QList<QWidget *>{cboSupply,
+                            txtSupplyLow,
+                            txtSupplyHigh,
+                            cboLed,
+                            txtLedLow,
+                            txtLedHigh,
+                            txtOtherDrop,
+                            txtCurrentLimit,
+                            txtAmbient,
+                            lblKeptFromLast,
+                            lblWorstMismatch,
+                            lblWorstProblem,
+                            lblChecking,
+                            lblLedModel,
+                            lblWorstCurrent,
+                            lblMayNotLight,
+                            lblWorstResistorVolts,
+                            lblWorstResistorWatts,
+                            lblVerdict,
+                            lblWorstCurrentQuestion,
+                            lblWorstRating,
+                            lblChipSize,
+                            picCurrentChart} +
            pnlBatteryLife->TabOrder();
 }
 
 QList<QWidget *> WorstCaseView::ScreenReaderStops() const
 {
-    return QList<QWidget *>{lblKeptFromLast,       lblWorstMismatch, lblWorstProblem, lblChecking,
-                            lblLedModel,           lblWorstCurrent,  lblMayNotLight,  lblWorstResistorVolts,
-                            lblWorstResistorWatts, lblVerdict,       lblWorstRating,  lblChipSize,
-                            picCurrentChart} +
+    return QList<QWidget *>{
+               lblKeptFromLast,       lblWorstMismatch, lblWorstProblem,         lblChecking,
+               lblLedModel,           lblWorstCurrent,  lblMayNotLight,          lblWorstResistorVolts,
+               lblWorstResistorWatts, lblVerdict,       lblWorstCurrentQuestion, lblWorstRating,
+               lblChipSize,           picCurrentChart} +
            pnlBatteryLife->ScreenReaderStops();
 }
 
@@ -302,6 +320,7 @@ void WorstCaseView::Refresh()
     // figures that would mix the typed values with ranges that exclude them
     // are hidden while it shows.
     const bool changed = lblWorstMismatch->text().toStdString() != report.mismatch;
+    const std::string questionBefore = lblWorstCurrentQuestion->text().toStdString();
     ShowFigure(*lblWorstMismatch, QString::fromStdString(report.mismatch));
     if (report.mismatch.empty()) {
         lblWorstMismatch->hide();
@@ -322,6 +341,8 @@ void WorstCaseView::Refresh()
     ShowFigureOrNone(*lblWorstResistorVolts, report.resistorVolts);
     ShowFigureOrNone(*lblWorstResistorWatts, report.resistorWatts);
     ShowFigureOrNone(*lblVerdict, report.verdict);
+    // Spoken once as it appears or changes, like a message.
+    AnnounceNote(*lblWorstCurrentQuestion, report.currentQuestion, questionBefore);
     ShowFigureOrNone(*lblWorstRating, report.rating);
     ShowFigureOrNone(*lblChipSize, report.chip);
     picCurrentChart->SetChart(ledcalc::WorstCaseChart(recommendedOhms_, series_, question));

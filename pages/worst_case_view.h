@@ -2,7 +2,9 @@
 // ranges (typed, from presets or by colour), another drop in the loop, the
 // LED's current limit and the ambient temperature; and for the recommended
 // part the current over all corners, the resistor's highest voltage and
-// power, a verdict with the safe value, the derated rating and a chip size,
+// power, a verdict with the safe value (and beside it whether milliamperes
+// were meant, where the typed current is one no such LED takes), the
+// derated rating and a chip size,
 // a chart of the current over the supply, and while the supply is cells how
 // long they run the LED. Where a typed voltage lies outside its chosen
 // range the page says so instead. The arithmetic and the
@@ -122,6 +124,7 @@ private:
     QLabel *lblWorstResistorVolts = nullptr;
     QLabel *lblWorstResistorWatts = nullptr;
     QLabel *lblVerdict = nullptr;
+    SpokenNote *lblWorstCurrentQuestion = nullptr; // did you mean milliamperes, where the typed current asks
     QLabel *lblWorstRating = nullptr;
     QLabel *lblChipSize = nullptr;
     CurrentChartView *picCurrentChart = nullptr;

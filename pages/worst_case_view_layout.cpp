@@ -1,6 +1,7 @@
 // The worst-case page's controls and how they sit: the inputs in a form,
 // then a line for a typed value outside its range or the figures, with a
-// line for a message and one for a warning, the chart under them, and the
+// line for a message, one for a warning and one beside the verdict asking
+// whether milliamperes were meant, the chart under them, and the
 // battery section under that while the supply is cells.
 #include <QFormLayout>
 #include <QVBoxLayout>
@@ -84,6 +85,7 @@ void WorstCaseView::CreateControls()
     lblWorstResistorVolts = MakeFigureLabel(this, "lblWorstResistorVolts");
     lblWorstResistorWatts = MakeFigureLabel(this, "lblWorstResistorWatts");
     lblVerdict = MakeFigureLabel(this, "lblVerdict");
+    lblWorstCurrentQuestion = MakeNote(this, "lblWorstCurrentQuestion");
     lblWorstRating = MakeFigureLabel(this, "lblWorstRating");
     lblChipSize = MakeFigureLabel(this, "lblChipSize");
     picCurrentChart = new CurrentChartView(this);
@@ -121,12 +123,14 @@ void WorstCaseView::LayOutControls()
     figures->addRow(tr("Resistor voltage:"), lblWorstResistorVolts);
     figures->addRow(tr("Resistor power:"), lblWorstResistorWatts);
     figures->addRow(tr("Verdict:"), lblVerdict);
+    figures->addRow(lblWorstCurrentQuestion);
     figures->addRow(tr("Rating:"), lblWorstRating);
     figures->addRow(tr("Chip size:"), lblChipSize);
     lblWorstProblem->setAccessibleDescription(tr("Worst case"));
     lblWorstMismatch->setAccessibleDescription(tr("Worst case"));
     lblKeptFromLast->setAccessibleDescription(tr("Worst case"));
     lblMayNotLight->setAccessibleDescription(tr("Warning"));
+    lblWorstCurrentQuestion->setAccessibleDescription(tr("Hint"));
 
     auto *below = new QVBoxLayout(figures_);
     below->setContentsMargins(0, 0, 0, 0);

@@ -71,7 +71,8 @@ TEST(LedCircuits, VerdictsFollowTheModel)
           std::nullopt},
          "No resistor",
          "over the 30 mA limit at the highest supply (4.2 V)",
-         "no E12 resistor holds it on this supply"},
+         "no E12 resistor holds it over the supply's range (3-4.2 V) and the LEDs' spread (3.1-3.5 V), nor "
+         "over either alone"},
         // A 3.3 V rail a little above its LEDs' typed voltage: too much
         // current without a resistor, and one that mends it.
         {{"3.3 V rail, blue", 3.3, 3.3, 0.005, 3.3, 3.3, 3.2, 3.3, 0.007, nullptr, std::nullopt},

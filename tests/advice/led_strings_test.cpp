@@ -14,6 +14,7 @@
 #include "advice/led_model.h"
 #include "advice/led_strings.h"
 #include "advice/led_strings_text.h"
+#include "advice/milliamps_question.h"
 
 namespace ledcalc {
 namespace {
@@ -93,7 +94,7 @@ TEST(PlanStrings, WorkedExampleOnACar)
     EXPECT_EQ(kind.currentRange, "7.6-17.7 mA");
     EXPECT_EQ(kind.resistorVolts, "up to 8.91 V");
     EXPECT_EQ(kind.resistorWatts, "up to 158 mW");
-    EXPECT_EQ(kind.rating, "1/2 W (2x margin at 25 \u00B0C)");
+    EXPECT_EQ(kind.rating, "1/2 W leaded (2x margin at 25 \u00B0C)");
     EXPECT_EQ(kind.chip, "1210 (1/2 W, 200 V)");
     EXPECT_EQ(report.kinds.back().currentRange, "9.8-17.0 mA");
     EXPECT_EQ(report.whyNotLonger,
@@ -162,9 +163,10 @@ TEST(PlanStrings, TheSmallerRatingBeforeTheLongerStrings)
     EXPECT_EQ(plan.longerRefused, StringRefusal::LargerRating);
     EXPECT_EQ(TryString(question, 3).refusal, StringRefusal::None);
     EXPECT_EQ(RatingWithMargin(TryString(question, 1).worst.highResistorWatts, 25), 1);
-    EXPECT_EQ(ReportStrings(question).whyNotLonger,
-              "3 in a string would leave a string of 1 whose resistor takes up to 257 mW and needs 1 W (2x "
-              "margin at 25 \u00B0C), where these strings all hold on 1/2 W");
+    EXPECT_EQ(
+        ReportStrings(question).whyNotLonger,
+        "3 in a string would leave a string of 1 whose resistor takes up to 257 mW and needs 1 W leaded (2x "
+        "margin at 25 \u00B0C), where these strings all hold on 1/2 W leaded");
 }
 
 // Questions as the pages ask them, each read for its plan's key words: a
@@ -204,21 +206,21 @@ TEST(PlanStrings, PlansThatHoldOnTheModel)
          asked(1, 9, 2, 0.015, nineVolt, 0),
          "1 string of 1 LED with its own 390 \u03A9 resistor (1 resistor)",
          {"8.9-21.9 mA"},
-         "1/2 W (2x margin at 25 \u00B0C)",
+         "1/2 W leaded (2x margin at 25 \u00B0C)",
          "8.9-21.9 mA, from 40 % under to 46 % over the wanted 15 mA; the plan holds",
          ""},
         {"seven LEDs from 24 V",
          asked(7, 24, 2.1, 0.010, {21.6, 26.4, 1.9, 2.3, 0}, 0.025),
          "1 string of 7 LEDs with its own 1 k\u03A9 resistor (1 resistor)",
          {"5.5-14.0 mA"},
-         "1/2 W (2x margin at 25 \u00B0C)",
+         "1/2 W leaded (2x margin at 25 \u00B0C)",
          "5.5-14.0 mA, within the 25 mA limit and above the lowest acceptable 5 mA; the plan holds",
          ""},
         {"thirty red LEDs from 24 V",
          asked(30, 24, 2, 0.020, {22.8, 25.2, 1.8, 2.2, 0}, 0.025),
          "3 strings of 8 LEDs and 1 string of 6 LEDs, each with its own resistor (4 resistors)",
          {"11.3-24.8 mA", "13.3-23.3 mA"},
-         "1 W (2x margin at 25 \u00B0C)",
+         "1 W leaded (2x margin at 25 \u00B0C)",
          "11.3-24.8 mA, within the 25 mA limit and above the lowest acceptable 10 mA; the plan holds",
          "9 in a string: even 390 \u03A9, the smallest E12 value within the 25 mA limit, would leave 9.17 mA "
          "at the lowest supply, under 10 mA (half of 20 mA)"},
@@ -263,8 +265,9 @@ TEST(PlanStrings, ThirtyLedsOn24VWithAndWithoutTheirSpread)
          "3 strings of 10 LEDs, each with its own 220 \u03A9 resistor (3 resistors), planned for LEDs all at "
          "exactly 2 V (no spread between LEDs)",
          "17.4-20.1 mA, from 13 % under to 1 % over the wanted 20 mA; the plan holds",
-         "11 in a string would leave a string of 8 whose resistor takes up to 154 mW and needs 1/2 W (2x "
-         "margin at 25 \u00B0C), where these strings all hold on 1/4 W"},
+         "11 in a string would leave a string of 8 whose resistor takes up to 154 mW and needs 1/2 W leaded "
+         "(2x "
+         "margin at 25 \u00B0C), where these strings all hold on 1/4 W leaded"},
         {"with the typical spread", 0.2,
          "3 strings of 10 LEDs, each with its own 220 \u03A9 resistor (3 resistors)",
          "11.5-27.3 mA, from 42 % under to 37 % over the wanted 20 mA; the plan holds",
@@ -381,6 +384,21 @@ TEST(PlanStrings, ARefusedRemainderMakesTheStringsShorter)
               "1 string of 4 LEDs and 1 string of 3 LEDs, each with its own resistor "
               "(2 resistors), planned for LEDs all at exactly 2 V (no spread between LEDs)");
     EXPECT_EQ(report.kinds.back().resistor, "470 \u03A9");
+}
+
+// 15 typed for 15 mA: the plan answers 15 A, and the report asks about it
+// beside whatever message the plan leaves, and in the copied section.
+TEST(PlanStrings, AsksWhetherMilliamperesWereMeant)
+{
+    StringsQuestion question = TypedQuestion();
+    question.amps = 15;
+    question.worst.typed = WorstCaseQuestion::Typed{12, 2, 15};
+    const StringsReport report = ReportStrings(question);
+    EXPECT_EQ(report.currentQuestion, MilliampsQuestion(12, 2, 15, ESeries::E12));
+    EXPECT_NE(report.currentQuestion.find("did you mean 15 mA (0.015 A)?"), std::string::npos);
+    EXPECT_NE(StringsSummary(question, report).find("Note: " + report.currentQuestion + "\n"),
+              std::string::npos);
+    EXPECT_EQ(ReportStrings(CarQuestion()).currentQuestion, "");
 }
 
 TEST(PlanStrings, TenThousandLeds)

@@ -21,7 +21,7 @@ TEST(ReportParts, ShowsAndSpeaksEveryFigureOfACalculation)
     EXPECT_EQ(report.recommended.shown, "220 \u03A9  (13.3 mA, 0.0388 W)");
     EXPECT_EQ(report.recommended.spoken, "220 ohms  (13.3 milliamperes, 0.0388 watts)");
     EXPECT_EQ(report.tolerance.spoken, "plus or minus 10 percent");
-    EXPECT_EQ(report.rating.shown, "1/8 W (2x margin, at the typed 5 V)");
+    EXPECT_EQ(report.rating.shown, "1/8 W leaded (2x margin, at the typed 5 V)");
     EXPECT_EQ(report.colours, (std::vector<std::string>{"red", "red", "brown", "silver"}));
     EXPECT_EQ(report.bands.shown, "red, red, brown, silver");
     EXPECT_EQ(report.smdCode.shown, "221");
@@ -53,14 +53,14 @@ TEST(ReportParts, AskWhetherAmperesFarOverAnyLedWereMilliamperes)
 {
     const PartsReport report =
         ReportParts(PartsResults{"5", "2.1", "20", "2.9", "0", "58", 5, 2.1, 20, 2.9}, ESeries::E12);
-    EXPECT_EQ(report.hint.shown.rfind("20 A is more than any single LED takes (indicator LEDs 1-30 mA, power "
-                                      "LEDs up to about 3 A): did you mean 20 mA (0.02 A)? That would take "
-                                      "150 \u03A9  (",
-                                      0),
-              0U)
-        << report.hint.shown;
+    EXPECT_EQ(report.hint.shown, "20 A is more than any single LED takes (indicator LEDs 1-30 mA, power LEDs "
+                                 "up to about 3 A): did you mean 20 mA (0.02 A)? That would take 150 \u03A9 "
+                                 "(E12), giving 19.4 mA and 0.0563 W in the resistor.");
     EXPECT_NE(report.hint.spoken.find("did you mean 20 milliamperes (0.02 amperes)?"), std::string::npos)
         << report.hint.spoken;
+    // The copied results ask it too, under the current they question.
+    EXPECT_NE(report.summary.find("LED current: 20 A\nNote: " + report.hint.shown + "\n"), std::string::npos)
+        << report.summary;
     // A power LED's ampere is no question.
     EXPECT_EQ(ReportParts(PartsResults{"5", "3.2", "1", "1.8", "2", "1.8", 5, 3.2, 1, 1.8}, ESeries::E12)
                   .hint.shown,

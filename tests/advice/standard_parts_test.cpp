@@ -265,7 +265,7 @@ TEST(PartsText, SummaryListsInputsResultsAndThePart)
                                      "Next below: 180 \u03A9, giving 16.1 mA\n"
                                      "Colours: red, red, brown, silver\n"
                                      "SMD code: 221\n"
-                                     "Power rating: 1/8 W (2x margin, at the typed 5 V)\n");
+                                     "Power rating: 1/8 W leaded (2x margin, at the typed 5 V)\n");
     input.series = ESeries::E96;
     input.advice = AdviseParts(2.9, 0.015, ESeries::E96);
     ASSERT_TRUE(input.advice.atOrAbove.has_value());
@@ -276,7 +276,7 @@ TEST(PartsText, SummaryListsInputsResultsAndThePart)
               "Next below: 191 \u03A9, giving 15.2 mA\n"
               "Colours: brown, white, blue, black, brown\n"
               "SMD code: 1960, EIA-96: 29A\n"
-              "Power rating: 1/8 W (2x margin, at the typed 5 V)\n"
+              "Power rating: 1/8 W leaded (2x margin, at the typed 5 V)\n"
               "Power: resistor 0.0429 W, LED 0.0311 W, total 0.074 W\n"
               "Efficiency: 42 %\n");
     input.advice = AdviseParts(-1, 0.01, ESeries::E12);

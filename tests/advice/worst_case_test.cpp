@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 
+#include "advice/milliamps_question.h"
 #include "advice/worst_case.h"
 #include "advice/worst_case_text.h"
 
@@ -31,7 +32,7 @@ TEST(WorstCase, WorkedExampleWithTheRecommendedPart)
     EXPECT_EQ(report.resistorVolts, "up to 3.45 V");
     EXPECT_EQ(report.resistorWatts, "up to 60.1 mW");
     EXPECT_EQ(report.verdict, "10.5-17.4 mA, within the 20 mA limit; 220 \u03A9 (E12) holds");
-    EXPECT_EQ(report.rating, "1/8 W (2x margin at 25 \u00B0C) over 4.75-5.25 V");
+    EXPECT_EQ(report.rating, "1/8 W leaded (2x margin at 25 \u00B0C) over 4.75-5.25 V");
     EXPECT_EQ(report.chip, "0805 (1/8 W, 150 V)");
 
     question.limitAmps = 0.015;
@@ -109,7 +110,7 @@ TEST(SafeStandardOhms, SmallestValueWithinTheLimitAtEdgesAndEnds)
 
     const WorstCaseReport none = ReportWorstCase(8.2e6, ESeries::E12, {highVoltage, 1e-6, 25, std::nullopt});
     EXPECT_EQ(none.verdict, "over the 1 \u00B5A limit at 1000 V: up to 135 \u00B5A; no E12 resistor holds it "
-                            "on this supply: see Driver (Alt+V)");
+                            "even at a fixed 1000 V with every LED at 1 V: see Driver (Alt+V)");
 }
 
 // A red LED on a 9 V battery (6-9.6 V): 1/4 W at the typed 9 V, 1/2 W over
@@ -118,9 +119,10 @@ TEST(SafeStandardOhms, SmallestValueWithinTheLimitAtEdgesAndEnds)
 TEST(WorstCaseReport, OneRatingToBuy)
 {
     const WorstCaseQuestion question{{6, 9.6, 2.1, 2.1, 0}, 0, 25, WorstCaseQuestion::Typed{9, 2.1, 0.015}};
-    EXPECT_EQ(ReportWorstCase(470, ESeries::E12, question).rating,
-              "1/2 W (2x margin at 25 \u00B0C) over 6-9.6 V; buy this rating, not the 1/4 W under Standard "
-              "Parts, which answers the typed 9 V at room temperature alone");
+    EXPECT_EQ(
+        ReportWorstCase(470, ESeries::E12, question).rating,
+        "1/2 W leaded (2x margin at 25 \u00B0C) over 6-9.6 V; buy this rating, not the 1/4 W under Standard "
+        "Parts, which answers the typed 9 V at room temperature alone");
     EXPECT_EQ(ChipLine(WorstCase{0, 0, 10, 0.375, false}, 25), "2010 (3/4 W, 200 V)");
 }
 
@@ -243,8 +245,9 @@ TEST(WorstCaseReport, AVerdictForTheCircuitsPeopleBuild)
          0,
          27,
          "dark at the lowest supply (3 V), and up to 57.6 mA at the highest supply (4.2 V), 188 % over the "
-         "wanted 20 mA (type the LED's maximum current as the limit); no E12 resistor holds it on this "
-         "supply: see Driver (Alt+V)"},
+         "wanted 20 mA (type the LED's maximum current as the limit); no E12 resistor holds it over the "
+         "supply's range (3-4.2 V) and the LEDs' spread (2.8-3.4 V), nor over either alone: see Driver "
+         "(Alt+V)"},
         {"a car's single red LED holds on a resistor",
          {11, 14.4, 1.8, 2.2, 0},
          {12, 2, 0.02},
@@ -263,7 +266,8 @@ TEST(WorstCaseReport, AVerdictForTheCircuitsPeopleBuild)
          {3, 2, 0.02},
          0,
          56,
-         "dark at the lowest supply (2 V); no E12 resistor holds it on this supply: see Driver (Alt+V)"},
+         "dark at the lowest supply (2 V); no E12 resistor holds it over the supply's range (2-3.2 V); at a "
+         "fixed 3 V the circuit would hold: see Driver (Alt+V)"},
         {"a run-down 9 V battery dims a red LED, and a smaller value mends it",
          {6.0, 9.6, 1.8, 2.2, 0},
          {9, 2, 0.02},
@@ -309,6 +313,101 @@ TEST(KeptFromLastText, NamesTheSupplyAndTheAmbientKept)
     for (const auto &c : cases) {
         EXPECT_EQ(KeptFromLastText(c.supply, c.ambient), c.text) << c.kept;
     }
+}
+
+// Where no value of the series holds, the verdict names what keeps it
+// from holding, found by asking again at the typed supply alone and with
+// every LED at the typed voltage: the LEDs' spread, the supply's range,
+// the two together, both, or neither (bounds narrower than the tolerance).
+TEST(WorstCaseReport, NoValueHoldingNamesItsCause)
+{
+    const struct {
+        const char *cause = "";
+        DesignSpread spread; // the LED's curve through the typed point is added
+        WorstCaseQuestion::Typed typed;
+        double limitAmps = 0;
+        double lowestShare = 0;
+        ESeries series = ESeries::E12;
+        double checkedOhms = 0;
+        const char *verdictEnd = "";
+    } cases[] = {
+        {"spread",
+         {5, 5, 2.8, 3.4, 0},
+         {5, 3.1, 0.02},
+         0.022,
+         0.9,
+         ESeries::E96,
+         95.3,
+         "no E96 resistor holds it over the LEDs' spread (2.8-3.4 V); with every LED at 3.1 V the circuit "
+         "would hold: see Driver (Alt+V)"},
+        {"supply",
+         {3, 4.2, 2, 2, 0},
+         {3.7, 2, 0.02},
+         0.022,
+         0.9,
+         ESeries::E96,
+         86.6,
+         "no E96 resistor holds it over the supply's range (3-4.2 V); at a fixed 3.7 V the circuit would "
+         "hold: see Driver (Alt+V)"},
+        {"together",
+         {4.7, 5.3, 1.8, 2.2, 0},
+         {5, 2, 0.02},
+         0.022,
+         0.8,
+         ESeries::E96,
+         150,
+         "no E96 resistor holds it over the supply's range (4.7-5.3 V) and the LEDs' spread (1.8-2.2 V) "
+         "together; over either alone the circuit would hold: see Driver (Alt+V)"},
+        {"both",
+         {4.7, 5.3, 1.7, 2.3, 0},
+         {5, 2, 0.02},
+         0.022,
+         0.7,
+         ESeries::E12,
+         150,
+         "no E12 resistor holds it over the supply's range (4.7-5.3 V) and the LEDs' spread (1.7-2.3 V), nor "
+         "over either alone: see Driver (Alt+V)"},
+        {"neither",
+         {4.75, 5.25, 2, 2, 0},
+         {5, 2, 0.02},
+         0.0205,
+         0.95,
+         ESeries::E12,
+         150,
+         "no E12 resistor holds it even at a fixed 5 V with every LED at 2 V: see Driver (Alt+V)"},
+        {"spread, the LED straight on its source",
+         {3.3, 3.3, 3.1, 3.5, 0},
+         {3.3, 3.3, 0.02},
+         0.025,
+         0.5,
+         ESeries::E12,
+         0,
+         "no E12 resistor holds it over the LEDs' spread (3.1-3.5 V); with every LED at 3.3 V the circuit "
+         "would hold: see Driver (Alt+V)"},
+    };
+    for (const auto &c : cases) {
+        WorstCaseQuestion question{c.spread, c.limitAmps, 25, c.typed, c.lowestShare};
+        question.spread.led = TypicalCurve(c.typed.ledVolts, c.typed.amps);
+        const std::string verdict = ReportWorstCase(c.checkedOhms, c.series, question).verdict;
+        const std::string end = c.verdictEnd;
+        EXPECT_TRUE(verdict.size() >= end.size() && verdict.ends_with(end)) << c.cause << ": " << verdict;
+    }
+}
+
+// A current no such LED takes is questioned beside every figure, even where
+// the part the page would check is missing, and in the copied section.
+TEST(WorstCaseReport, AsksWhetherMilliamperesWereMeant)
+{
+    // 20 A asks for 0.15 ohms, below the series: no part to check.
+    const WorstCaseQuestion question{{5, 5, 1.8, 2.2, 0}, 0, 25, WorstCaseQuestion::Typed{5, 2, 20}};
+    const WorstCaseReport report = ReportWorstCase(std::nullopt, ESeries::E12, question);
+    EXPECT_EQ(report.problem, "No recommended part yet: calculate a resistance first.");
+    EXPECT_EQ(report.currentQuestion, MilliampsQuestion(5, 2, 20, ESeries::E12));
+    EXPECT_NE(WorstCaseSummary(question, report).find("Note: " + report.currentQuestion + "\n"),
+              std::string::npos);
+    // A 1 W LED's 350 mA is no question.
+    const WorstCaseQuestion power{{12, 12, 3, 3.4, 0}, 0, 25, WorstCaseQuestion::Typed{12, 3.2, 0.35}};
+    EXPECT_EQ(ReportWorstCase(27, ESeries::E12, power).currentQuestion, "");
 }
 
 // A typed voltage the chosen range does not hold is named, and no figure
@@ -378,9 +477,10 @@ TEST(WorstCaseReport, DeratedRatingAndDarkCornerInTheSummary)
                        "Resistor voltage: up to 1.4 V\n"
                        "Resistor power: up to 46.3 mW\n"
                        "Verdict: dark at the lowest supply (3 V), and over the 30 mA limit at the highest "
-                       "supply (4.2 V): up to 33.1 mA; no E12 resistor holds it on this supply: see Driver "
-                       "(Alt+V)\n"
-                       "Power rating: 1/4 W (2x margin, derated to 50 % at 112.5 \u00B0C) over 3-4.2 V\n"
+                       "supply (4.2 V): up to 33.1 mA; no E12 resistor holds it over the supply's range "
+                       "(3-4.2 V); at a fixed 3.6 V the circuit would hold: see Driver (Alt+V)\n"
+                       "Power rating: 1/4 W leaded (2x margin, derated to 50 % at 112.5 \u00B0C) over "
+                       "3-4.2 V\n"
                        "Chip size: 1206 (1/4 W, 200 V)\n");
 }
 

@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "advice/milliamps_question.h"
+#include "advice/spoken_text.h"
 #include "window_test_support.h"
 #include "windows/frm_ohmette.h"
 
@@ -45,6 +47,7 @@ private slots:
     void copyAddsTheSectionOnceThereIsAPlan();
     void fitsTheWindow();
     void aMessageIsInViewAfterANewCalculationAndTheInputsStayStill();
+    void aCurrentNoLedTakesAsksForMilliamperes();
 };
 
 void LedStringsViewTest::reachedByItsAccessKeyAndCtrlTab()
@@ -97,7 +100,7 @@ void LedStringsViewTest::workedExampleFromTheKeyboard()
     QCOMPARE(Text(window, "lblFullCurrent"), QStringLiteral("11 mA"));
     QCOMPARE(Text(window, "lblFullCurrentRange"), QStringLiteral("7.6-17.7 mA"));
     QCOMPARE(Text(window, "lblFullResistorWatts"), QStringLiteral("up to 158 mW"));
-    QCOMPARE(Text(window, "lblFullRating"), QStringLiteral("1/2 W (2x margin at 25 \u00B0C)"));
+    QCOMPARE(Text(window, "lblFullRating"), QStringLiteral("1/2 W leaded (2x margin at 25 \u00B0C)"));
     QCOMPARE(Text(window, "lblWhyNotLonger"),
              QStringLiteral("4 in a string: even 390 \u03A9, the smallest E12 value within the 20 mA limit, "
                             "would leave 6.2 mA at the lowest supply, under 7.5 mA (half of 15 mA)"));
@@ -240,6 +243,28 @@ void LedStringsViewTest::aMessageIsInViewAfterANewCalculationAndTheInputsStaySti
     const QRect shown(message->mapTo(scroll->viewport(), QPoint(0, 0)), message->size());
     QVERIFY2(scroll->viewport()->rect().contains(shown), "the message lies outside the visible area");
     QCOMPARE(count->mapTo(scroll->widget(), QPoint(0, 0)), before);
+}
+
+// 2 typed for a red LED's 2 mA: the page asks whether milliamperes were
+// meant, under its messages, where a screen reader reaches and reads it.
+void LedStringsViewTest::aCurrentNoLedTakesAsksForMilliamperes()
+{
+    ScriptedQtServices services;
+    frmOhmette window(services);
+    window.show();
+    Calculate(window, services, {"12", "2", "2"});
+    Control<QTabWidget>(window, "tabAdvice")->setCurrentIndex(2);
+    const std::string question = ledcalc::MilliampsQuestion(12, 2, 2);
+    QVERIFY(Control(window, "lblStringsCurrentQuestion")->isVisible());
+    QCOMPARE(Text(window, "lblStringsCurrentQuestion"), QString::fromStdString(question));
+    QCOMPARE(ReaderName(Control(window, "lblStringsCurrentQuestion")),
+             QString::fromStdString(ledcalc::SpokenText(question)));
+    QAccessible::setActive(true);
+    QVERIFY(TabChain(window).contains(QStringLiteral("lblStringsCurrentQuestion")));
+    QAccessible::setActive(false);
+
+    Calculate(window, services, {"12", "2", "0.002"});
+    QVERIFY(!Control(window, "lblStringsCurrentQuestion")->isVisible());
 }
 
 QTEST_MAIN(LedStringsViewTest)

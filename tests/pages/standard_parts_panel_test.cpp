@@ -58,7 +58,7 @@ void StandardPartsPanelTest::followsTheResultsTheChainWrites()
     Calculate(window, services, {"5", "2.1", "0.015"});
     QCOMPARE(Text(window, "lblRecommended"), QStringLiteral("220 \u03A9  (13.3 mA, 0.0388 W)"));
     QCOMPARE(Text(window, "lblBelow"), QStringLiteral("180 \u03A9  (16 mA, 0.0463 W)"));
-    QCOMPARE(Text(window, "lblRating"), QStringLiteral("1/8 W (2x margin, at the typed 5 V)"));
+    QCOMPARE(Text(window, "lblRating"), QStringLiteral("1/8 W leaded (2x margin, at the typed 5 V)"));
     QCOMPARE(Text(window, "lblBands"), QStringLiteral("red, red, brown, silver"));
     QCOMPARE(Text(window, "lblHint"), QString());
 
@@ -66,7 +66,7 @@ void StandardPartsPanelTest::followsTheResultsTheChainWrites()
     services.script.Type("0.5");
     ClickOn(Control<QLineEdit>(window, "txtCurrent"));
     QCOMPARE(Text(window, "lblRecommended"), QStringLiteral("6.8 \u03A9  (430 mA, 1.26 W)"));
-    QCOMPARE(Text(window, "lblRating"), QStringLiteral("3 W (2x margin, at the typed 5 V)"));
+    QCOMPARE(Text(window, "lblRating"), QStringLiteral("3 W leaded (2x margin, at the typed 5 V)"));
 }
 
 void StandardPartsPanelTest::switchesWithTheSeries()

@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "advice/milliamps_question.h"
+#include "advice/spoken_text.h"
 #include "advice/worst_case.h"
 #include "pages/current_chart_view.h"
 #include "window_test_support.h"
@@ -53,6 +55,7 @@ private slots:
     void theChartShowsCurrentsUnderTheMouseAndCopiesAsAPicture();
     void aCellPresetShowsHowLongTheBatteryRunsTheLed();
     void anLedAboveItsSourceIsCheckedStraightOnIt();
+    void aCurrentNoLedTakesAsksForMilliamperes();
 };
 
 void WorstCaseViewTest::reachedByItsAccessKeyAndCtrlTab()
@@ -168,7 +171,7 @@ void WorstCaseViewTest::workedExampleFromTheKeyboard()
     QCOMPARE(Text(window, "lblVerdict"), QStringLiteral("10.7-17.3 mA, within the 20 mA limit and above the "
                                                         "lowest acceptable 7.5 mA; 220 \u03A9 (E12) holds"));
     QCOMPARE(Text(window, "lblWorstRating"),
-             QStringLiteral("1/8 W (2x margin at 25 \u00B0C) over 4.75-5.25 V"));
+             QStringLiteral("1/8 W leaded (2x margin at 25 \u00B0C) over 4.75-5.25 V"));
     QCOMPARE(Text(window, "lblChipSize"), QStringLiteral("0805 (1/8 W, 150 V)"));
 
     TypeInto(Control<QDoubleSpinBox>(window, "txtCurrentLimit"), QStringLiteral("15"));
@@ -179,9 +182,10 @@ void WorstCaseViewTest::workedExampleFromTheKeyboard()
     // A hot enclosure derates the resistor.
     TypeInto(Control<QDoubleSpinBox>(window, "txtAmbient"), QStringLiteral("112.5"));
     QCOMPARE(Text(window, "lblWorstRating"),
-             QStringLiteral("1/4 W (2x margin, derated to 50 % at 112.5 \u00B0C) over 4.75-5.25 V; buy this "
-                            "rating, not the 1/8 W under Standard Parts, which answers the typed 5 V at room "
-                            "temperature alone"));
+             QStringLiteral(
+                 "1/4 W leaded (2x margin, derated to 50 % at 112.5 \u00B0C) over 4.75-5.25 V; buy this "
+                 "rating, not the 1/8 W under Standard Parts, which answers the typed 5 V at room "
+                 "temperature alone"));
     // Typing into a range makes it a custom one.
     TypeInto(Control<QDoubleSpinBox>(window, "txtSupplyHigh"), QStringLiteral("5.5"));
     QCOMPARE(Control<QComboBox>(window, "cboSupply")->currentText(), QStringLiteral("Custom"));
@@ -495,6 +499,38 @@ void WorstCaseViewTest::anLedAboveItsSourceIsCheckedStraightOnIt()
     QVERIFY2(Text(window, "lblDriverResistorTitle")
                  .startsWith(QStringLiteral("Series resistor, none, the LED straight on the source")),
              qPrintable(Text(window, "lblDriverResistorTitle")));
+}
+
+// 20 typed for 20 mA: beside the verdict the page asks whether milliamperes
+// were meant, as a note a screen reader reaches and reads, and in the copied
+// section; a current an LED takes is no question.
+void WorstCaseViewTest::aCurrentNoLedTakesAsksForMilliamperes()
+{
+    ScriptedQtServices services;
+    frmOhmette window(services);
+    window.show();
+    Calculate(window, services, {"5", "2", "20"});
+    ShowWorstCase(window);
+    const std::string question = ledcalc::MilliampsQuestion(5, 2, 20);
+    QVERIFY(Control(window, "lblWorstCurrentQuestion")->isVisible());
+    QCOMPARE(Text(window, "lblWorstCurrentQuestion"), QString::fromStdString(question));
+    QCOMPARE(ReaderName(Control(window, "lblWorstCurrentQuestion")),
+             QString::fromStdString(ledcalc::SpokenText(question)));
+    QAccessible::setActive(true);
+    const QStringList chain = TabChain(window);
+    QAccessible::setActive(false);
+    QVERIFY2(chain.indexOf(QStringLiteral("lblWorstCurrentQuestion")) ==
+                 chain.indexOf(QStringLiteral("lblVerdict")) + 1,
+             qPrintable(chain.join(QLatin1Char(' '))));
+
+    Control<QDoubleSpinBox>(window, "txtAmbient")->setValue(40);
+    Control<QPushButton>(window, "cmdCopyResults")->click();
+    QVERIFY2(QGuiApplication::clipboard()->text().contains(
+                 QString::fromStdString("\nAmbient: 40 \u00B0C\nNote: " + question + "\n")),
+             qPrintable(QGuiApplication::clipboard()->text()));
+
+    Calculate(window, services, {"5", "2", "0.02"});
+    QVERIFY(!Control(window, "lblWorstCurrentQuestion")->isVisible());
 }
 
 QTEST_MAIN(WorstCaseViewTest)
