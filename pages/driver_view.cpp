@@ -131,7 +131,8 @@ QList<QWidget *> DriverView::TabOrder() const
 QList<QWidget *> DriverView::ScreenReaderStops() const
 {
     QList<QWidget *> stops{lblDriverMismatch, lblDriverFrom,    lblDriverCircuit,
-                           lblDriverProblem,  lblDriverVerdict, picDriverChart};
+                           lblDriverProblem,  lblDriverVerdict, lblDriverCurrentQuestion,
+                           picDriverChart};
     for (const KindLabels &kind : kinds_) {
         stops += kind.Figures();
     }
@@ -149,10 +150,12 @@ void DriverView::Refresh()
     ShowFigureOrNone(*lblDriverCircuit, report_.circuit);
     figures_->setVisible(report_.problem.empty() && report_.mismatch.empty());
     AnnounceNote(*lblDriverVerdict, report_.verdict, before.verdict);
+    AnnounceNote(*lblDriverCurrentQuestion, report_.currentQuestion, before.currentQuestion);
     // The first box says what the page concludes, so that a reader turning
     // to the page hears it with the box the focus lands in.
-    txtSeriesLeds->setAccessibleDescription(
-        QString::fromStdString(ledcalc::SpokenText(report_.mismatch + report_.problem + report_.verdict)));
+    txtSeriesLeds->setAccessibleDescription(QString::fromStdString(
+        ledcalc::SpokenText(report_.mismatch + report_.problem + report_.verdict +
+                            (report_.currentQuestion.empty() ? "" : " ") + report_.currentQuestion)));
     for (std::size_t i = 0; i < kinds_.size(); ++i) {
         ShowKind(kinds_.at(i), i < report_.kinds.size() ? &report_.kinds[i] : nullptr);
     }

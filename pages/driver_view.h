@@ -94,6 +94,7 @@ private:
     QLabel *lblDriverCircuit = nullptr;
     SpokenNote *lblDriverProblem = nullptr;
     SpokenNote *lblDriverVerdict = nullptr;
+    SpokenNote *lblDriverCurrentQuestion = nullptr;
     CurrentChartView *picDriverChart = nullptr;
     std::array<KindLabels, ledcalc::kDriverKinds.size()> kinds_;
     QLabel *lblDriverAssumptions = nullptr;

@@ -61,6 +61,9 @@ void DriverView::CreateControls()
     lblDriverProblem = MakeNote(this, "lblDriverProblem");
     lblDriverVerdict = MakeNote(this, "lblDriverVerdict");
     MakeBold(*lblDriverVerdict);
+    lblDriverCurrentQuestion = MakeNote(this, "lblDriverCurrentQuestion");
+    lblDriverCurrentQuestion->setAccessibleDescription(tr("Hint"));
+    lblDriverCurrentQuestion->hide();
     picDriverChart = new CurrentChartView(this);
     picDriverChart->setObjectName(QStringLiteral("picDriverChart"));
     lblDriverAssumptions = MakeFigureLabel(this, "lblDriverAssumptions");
@@ -138,6 +141,7 @@ void DriverView::LayOutControls()
     layout->addWidget(lblDriverFrom);
     layout->addLayout(circuit);
     layout->addWidget(lblDriverProblem);
+    layout->addWidget(lblDriverCurrentQuestion);
     layout->addWidget(figures_);
     layout->addStretch();
 }

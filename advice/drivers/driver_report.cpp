@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "advice/milliamps_question.h"
 #include "advice/parts_text.h"
 #include "advice/unit_text.h"
 
@@ -835,6 +836,11 @@ std::string DriverKindName(DriverKind kind, Topology topology)
 DriverReport ReportDrivers(const DriverQuestion &question, const CellHours *hours)
 {
     DriverReport report;
+    if (question.worst.typed) {
+        report.currentQuestion =
+            MilliampsQuestion(question.worst.typed->supplyVolts, question.worst.typed->ledVolts,
+                              question.worst.typed->amps, question.series);
+    }
     report.problem = ProblemWith(question);
     if (!report.problem.empty()) {
         return report;
@@ -867,6 +873,9 @@ std::string DriversSummary(const DriverQuestion &question, const DriverReport &r
 {
     std::string text = "Driver\n";
     text += "LEDs in series: " + std::to_string(question.leds) + "\n";
+    if (!report.currentQuestion.empty()) {
+        text += "Note: " + report.currentQuestion + "\n";
+    }
     if (!report.problem.empty() || !report.mismatch.empty()) {
         return text + report.problem + report.mismatch + "\n";
     }

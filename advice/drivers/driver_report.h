@@ -32,6 +32,7 @@ struct DriverReport {
     std::string problem;                 // set where nothing can be compared; all else empty then
     std::string circuit;                 // what every kind is judged on
     std::string verdict;                 // the kind to use, or why none holds
+    std::string currentQuestion;         // MilliampsQuestion of the typed values, beside anything else
     std::vector<DriverKindReport> kinds; // simplest first
     std::string general;                 // what every model assumes
     CurrentChart chart;                  // the resistor and up to three others

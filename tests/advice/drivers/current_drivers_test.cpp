@@ -12,6 +12,7 @@
 #include "advice/drivers/current_drivers.h"
 #include "advice/drivers/driver_report.h"
 #include "advice/led_forward_voltages.h"
+#include "advice/milliamps_question.h"
 
 namespace ledcalc {
 namespace {
@@ -305,6 +306,19 @@ TEST(DriverWords, ATwoTerminalPartNamesItsPackageAndMargin)
             Circuit({c.supplyVolts, c.supplyVolts, 2, 2, 0}, {c.supplyVolts, 2, 0.02}, 1, 1100);
         EXPECT_EQ(ReportDrivers(question).kinds.at(1).power, c.power) << c.supplyVolts;
     }
+}
+
+// 20 typed for 20 mA is asked about on the Driver page too, in the same
+// words as elsewhere; the figures still answer the 20 A typed.
+TEST(DriverWords, AnAmpereTypedForAMilliampereIsQuestioned)
+{
+    const DriverReport report = ReportDrivers(Circuit({5, 5, 1.8, 2.2, 0}, {5, 2, 20}, 1, 1));
+    EXPECT_EQ(report.currentQuestion, MilliampsQuestion(5, 2, 20));
+    EXPECT_NE(report.currentQuestion.find("did you mean 20 mA (0.02 A)?"), std::string::npos);
+    EXPECT_NE(
+        DriversSummary(Circuit({5, 5, 1.8, 2.2, 0}, {5, 2, 20}, 1, 1), report).find("Note: 20 A is more"),
+        std::string::npos);
+    EXPECT_EQ(ReportDrivers(Circuit({11, 14.4, 3.0, 3.4, 0}, {12, 3.2, 0.35}, 1, 27)).currentQuestion, "");
 }
 
 } // namespace
