@@ -13,6 +13,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "advice/cells/battery_report.h"
+#include "advice/cells/driver_hours.h"
 #include "advice/cells/runtime.h"
 #include "advice/drivers/current_drivers.h"
 #include "advice/drivers/driver_report.h"
@@ -106,6 +107,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     battery.capacityMilliampHours = input.ConsumeBool() ? AnyDouble(input) : 0;
     const BatteryReport life = ReportBattery(battery);
     text += BatterySummary(life) + CheckedChart(life.chart, AnyDouble(input));
+    // The same drivers weighed by their hours on those cells.
+    const DriverReport onCells =
+        ReportDriversOn(question, DriverCells{battery.cells, battery.capacityMilliampHours});
+    text += DriversSummary(question, onCells) + CheckedChart(onCells.chart, AnyDouble(input));
     const DriverDesign regulator =
         DesignDriver(question, input.ConsumeBool() ? DriverKind::Switching : DriverKind::TwoTerminal);
     const WorstCaseQuestion::Typed typed = question.worst.typed.value_or(WorstCaseQuestion::Typed{});

@@ -123,7 +123,8 @@ Runtime WorstRun(const BatteryQuestion &question, RuntimeLoad load, const std::o
     return RunDown(run, load);
 }
 
-// "31.2 h, until ... (the LED at 2.2 V, the resistor 5 % high)", where the
+// "an LED of 2.2 V, the resistor 10 % high: bright enough 31.2 h, until
+// ...; ends 33 h", where the
 // worst corner's verdict is another than typical parts' (dim before the
 // end where they are bright to it), or its hours well under theirs.
 std::string WorstText(const Runtime &typical, const Runtime &worst, const BatteryQuestion &question,
@@ -144,9 +145,9 @@ std::string WorstText(const Runtime &typical, const Runtime &worst, const Batter
         : question.checkedOhms.value_or(0) > 0
             ? "the resistor " + SignificantText(Tolerance(question.series) * 100) + " % high"
             : "no resistor";
-    return BrightText(worst, AmpsText(run.lowestShare * run.wantedAmps)) + "; ends " +
-           HoursText(worst.endHours) + " (an LED of " + VoltsText(question.worst.spread.ledHighVolts) + ", " +
-           part + ")";
+    return "an LED of " + VoltsText(question.worst.spread.ledHighVolts) + ", " + part + ": bright enough " +
+           BrightText(worst, AmpsText(run.lowestShare * run.wantedAmps)) + "; ends " +
+           HoursText(worst.endHours);
 }
 
 LoadLife LifeOf(std::string title, const Runtime &runtime, const BatteryQuestion &question)
@@ -331,7 +332,7 @@ std::string BatterySummary(const BatteryReport &report)
         text += life.title + ": bright enough " + life.bright + "; ends " + life.end + "; charge used " +
                 life.charge;
         if (!life.worst.empty()) {
-            text += "; at the worst corner bright enough " + life.worst;
+            text += "; at the worst corner, " + life.worst;
         }
         text += "\n";
     }

@@ -34,7 +34,7 @@ struct LoadLife {
     std::string charge; // "205 mAh of 225 mAh"
     // Where the worst corner (the LED at its highest voltage, the part at
     // its slowest) dims well before typical parts do: its bright hours.
-    std::string worst; // "31.2 h, until ... (the LED at 2.2 V, the resistor 5 % high)"
+    std::string worst; // "an LED of 2.2 V, the resistor 10 % high: bright enough 31.2 h, ...; ends 33 h"
 };
 
 struct BatteryReport {
