@@ -147,7 +147,7 @@ std::string BandInWords(const ChartBand &band, double lowVolts, double highVolts
     }
     std::string lowText = texts.low + " " + texts.unit;
     std::string highText = texts.high + " " + texts.unit;
-    if (low > 0 && low * 1000 < high) {
+    if (low > 0 && high > 0 && (low * 1000 < high || high * 1000 < low)) {
         // A thousandfold apart, each end in its own unit, as the report says them.
         lowText = UnitText(low, kAmpsLadder);
         highText = UnitText(high, kAmpsLadder);

@@ -148,8 +148,9 @@ std::string UnitRangeText(double low, double high, const UnitLadder &ladder)
         return parts.high + " " + parts.unit;
     }
     // Ends a thousandfold apart each in their own unit: "61.4 nA to 8.60 mA",
-    // not "0.0001-8.6000 mA".
-    if (low > 0 && low * 1000 < high) {
+    // not "0.0001-8.6000 mA"; so too where the low end is the larger one, as
+    // a resistance next to nothing can leave it.
+    if (low > 0 && high > 0 && (low * 1000 < high || high * 1000 < low)) {
         return UnitText(low, ladder) + " to " + UnitText(high, ladder);
     }
     return parts.low + "-" + parts.high + " " + parts.unit;

@@ -87,7 +87,8 @@ double SpreadAmpsAt(const DesignSpread &spread, double supplyVolts, double ohms,
     if (!(spread.led.ratedAmps > 0) && sourceOhms == 0) {
         // A fixed LED voltage: the drop over the resistor, to the last bit.
         const double drop = supplyVolts - ledVolts - spread.otherDropVolts;
-        return drop > 0 ? drop / ohms : 0;
+        // A resistance next to nothing passes no more than the largest double.
+        return drop > 0 ? std::min(drop / ohms, std::numeric_limits<double>::max()) : 0;
     }
     return LoopAmps(supplyVolts - spread.otherDropVolts, ohms + sourceOhms, ledVolts, spread.led);
 }

@@ -36,6 +36,15 @@ std::string Lowered(std::string name)
     return name;
 }
 
+// "2425 mAh" as the capacity box shows it, whole from 100 mAh; "60.5 mAh".
+std::string MilliampHoursText(double milliampHours)
+{
+    constexpr double kWholeFrom = 100;
+    return (milliampHours >= kWholeFrom && milliampHours < 1e15 ? std::to_string(std::llround(milliampHours))
+                                                                : SignificantText(milliampHours)) +
+           " mAh";
+}
+
 double Capacity(const BatteryQuestion &question)
 {
     return question.capacityMilliampHours > 0 ? question.capacityMilliampHours
@@ -83,8 +92,8 @@ std::string CellsText(const BatteryQuestion &question)
 {
     const CellKind &kind = KindOf(question.cells.cell);
     const std::string capacity = question.capacityMilliampHours > 0
-                                     ? SignificantText(question.capacityMilliampHours) + " mAh (yours)"
-                                     : SignificantText(TypicalCapacity(kind)) + " mAh";
+                                     ? MilliampHoursText(question.capacityMilliampHours) + " (yours)"
+                                     : MilliampHoursText(TypicalCapacity(kind));
     const int count = question.cells.count;
     const std::string fresh = VoltsText(count * kind.curve.front().volts);
     const std::string end = VoltsText(count * kind.curve.back().volts);
@@ -168,8 +177,8 @@ LoadLife LifeOf(std::string title, const Runtime &runtime, const BatteryQuestion
                    (many ? ", when the cells reach their" : ", when the cell reaches its") +
                    " end voltage (" + VoltsText(question.cells.count * kind.curve.back().volts) + ")";
     }
-    life.charge = SignificantText(runtime.chargeMilliampHours) + " mAh of " +
-                  SignificantText(run.capacityMilliampHours) + " mAh";
+    life.charge = MilliampHoursText(runtime.chargeMilliampHours) + " of " +
+                  MilliampHoursText(run.capacityMilliampHours);
     return life;
 }
 
@@ -304,8 +313,8 @@ BatteryReport ReportBattery(const BatteryQuestion &question)
                    AmpsText(run.wantedAmps) + ", each part at its value. Where the worst corner " +
                    "(as Worst case judges it) says otherwise, its hours stand beside them.";
     report.cells = CellsText(question);
-    report.plain = HoursText(PlainEstimateHours(run)) + ": " + SignificantText(run.capacityMilliampHours) +
-                   " mAh over the wanted " + AmpsText(run.wantedAmps) + ", the usual estimate";
+    report.plain = HoursText(PlainEstimateHours(run)) + ": " + MilliampHoursText(run.capacityMilliampHours) +
+                   " over the wanted " + AmpsText(run.wantedAmps) + ", the usual estimate";
     const double asked = runs.front().second.firstCellAmps;
     if (asked > kind.steadyAmps * (1 + kBinaryNoise)) {
         report.overSteady = "Asked for " + AmpsText(asked) + " at first, more than the " +

@@ -16,7 +16,6 @@ namespace ledcalc {
 struct DriverCells {
     CellPreset cells;
     double capacityMilliampHours = 0;
-    bool operator==(const DriverCells &) const = default;
 };
 
 // How long each design keeps the string bright on typical cells (the LEDs

@@ -88,6 +88,11 @@ TEST(UnitText, NeverAnExponentNanOrInf)
     EXPECT_EQ(AmpsText(std::nan("")), "-");
     EXPECT_EQ(OhmsText(kInfinity), "-");
     EXPECT_EQ(UnitRangeText(0.001, kInfinity, kAmpsLadder), "-");
+    // A low end far above the high end (a resistance next to nothing) is
+    // written in its own unit, not scaled past the largest double.
+    const std::string inverted = UnitRangeText(std::numeric_limits<double>::max(), 2e-18, kAmpsLadder);
+    EXPECT_EQ(inverted.find("inf"), std::string::npos) << inverted;
+    EXPECT_NE(inverted.find(" A to "), std::string::npos) << inverted;
     EXPECT_EQ(WattsText(1.23e-5), "0.0000123 W");
     EXPECT_EQ(WattsText(12345), "12300 W");
     // Every 0.07 % from 0.1 pA or pohm to 10 TA or Tohm.
