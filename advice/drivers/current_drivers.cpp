@@ -661,7 +661,7 @@ double LongestBrightHours(const std::vector<DriverDesign> &designs, const CellHo
     double longest = 0;
     for (std::size_t i = 0; i < designs.size() && i < hours.brightHours.size(); ++i) {
         if (WeighedOnCells(designs[i]) && hours.brightHours[i]) {
-            longest = std::max(longest, *hours.brightHours[i]);
+            longest = std::max(longest, hours.brightHours[i].value_or(0));
         }
     }
     return longest;

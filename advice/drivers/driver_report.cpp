@@ -392,7 +392,7 @@ std::string BrightText(const DriverDesign &design, const CellHours *hours, std::
     if (hours == nullptr || at >= hours->brightHours.size() || !hours->brightHours[at]) {
         return {};
     }
-    const double bright = *hours->brightHours[at];
+    const double bright = hours->brightHours[at].value_or(0);
     return (bright > 0 ? HoursText(bright) + " bright" : std::string("never bright enough")) +
            " on typical cells" + NotWeighed(design);
 }

@@ -71,7 +71,7 @@ TEST(DriverCircuits, VerdictsABuilderCanBuyAndSolderFrom)
 {
     const struct {
         Circuit circuit;
-        std::vector<const char *> keyWords{};
+        std::vector<const char *> keyWords;
     } cases[] = {
         // A single-cell flashlight's linear sink, bright as long as a
         // switcher with a third of the parts.
