@@ -1,7 +1,7 @@
 // The LED model's figures and the loop's solver. The figures are typical
 // ones per family, read off the forward-current against forward-voltage
 // figures of common datasheets (5 mm and 3 mm indicator LEDs rated at
-// 20 mA, 1 W LEDs at 350 mA); the README names them.
+// 20 mA, 1 W LEDs at 350 mA); docs/worst-case.md names them.
 #include "advice/led_model.h"
 
 #include <algorithm>
