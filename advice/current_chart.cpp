@@ -9,6 +9,7 @@
 
 #include "advice/parts_text.h"
 #include "advice/unit_text.h"
+#include "advice/worst_case_text.h"
 
 namespace ledcalc {
 namespace {

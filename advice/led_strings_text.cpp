@@ -8,6 +8,7 @@
 #include "advice/milliamps_question.h"
 #include "advice/parts_text.h"
 #include "advice/unit_text.h"
+#include "advice/worst_case_text.h"
 
 namespace ledcalc {
 

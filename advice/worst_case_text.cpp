@@ -30,10 +30,9 @@ bool AllFinite(const WorstCaseQuestion &question)
     for (const double value :
          {spread.supplyLowVolts, spread.supplyHighVolts, spread.ledLowVolts, spread.ledHighVolts,
           spread.otherDropVolts, question.limitAmps, question.ambientCelsius, question.lowestShare,
-          question.typed.value_or(WorstCaseQuestion::Typed{}).supplyVolts,
-          question.typed.value_or(WorstCaseQuestion::Typed{}).ledVolts,
-          question.typed.value_or(WorstCaseQuestion::Typed{}).amps, spread.led.ratedAmps, spread.led.logVolts,
-          spread.led.seriesOhms, spread.sourceLowOhms, spread.sourceHighOhms}) {
+          question.TypedOrZeros().supplyVolts, question.TypedOrZeros().ledVolts, question.TypedOrZeros().amps,
+          spread.led.ratedAmps, spread.led.logVolts, spread.led.seriesOhms, spread.sourceLowOhms,
+          spread.sourceHighOhms}) {
         if (!std::isfinite(value)) {
             return false;
         }
@@ -233,7 +232,7 @@ std::string NoValueHolds(ESeries series, const WorstCaseQuestion &question,
 std::string VerdictText(double standardOhms, ESeries series, const WorstCaseQuestion &question,
                         const WorstCase &worst)
 {
-    const double wanted = question.typed ? question.typed->amps : 0;
+    const double wanted = question.TypedOrZeros().amps;
     const CurrentBounds bounds = BoundsFor(wanted, question.limitAmps, question.lowestShare);
     const BoundsCheck check = CheckBounds(worst, bounds);
     const std::string part = OhmsText(standardOhms) + " (" + SeriesName(series) + ")";
@@ -281,7 +280,7 @@ std::string MayNotLightText(const WorstCase &worst, const DesignSpread &spread)
 
 std::string DirectVerdict(ESeries series, const WorstCaseQuestion &question, const WorstCase &direct)
 {
-    const double wanted = question.typed.value_or(WorstCaseQuestion::Typed{}).amps;
+    const double wanted = question.TypedOrZeros().amps;
     const CurrentBounds bounds = BoundsFor(wanted, question.limitAmps, question.lowestShare);
     const BoundsCheck check = CheckBounds(direct, bounds);
     const DesignSpread &spread = question.spread;
@@ -317,7 +316,7 @@ WorstCaseReport ReportDirect(ESeries series, const WorstCaseQuestion &question)
         return report;
     }
     // Only called for an LED at or above a typed source.
-    const WorstCaseQuestion::Typed typed = question.typed.value_or(WorstCaseQuestion::Typed{});
+    const WorstCaseQuestion::Typed typed = question.TypedOrZeros();
     report.mismatch = MismatchText(typed.supplyVolts, typed.ledVolts, question.spread);
     if (!report.mismatch.empty()) {
         return report;
@@ -359,7 +358,7 @@ bool LedAtOrAboveSource(const WorstCaseQuestion &question)
     if (!question.typed || !AllFinite(question)) {
         return false;
     }
-    const WorstCaseQuestion::Typed typed = question.typed.value_or(WorstCaseQuestion::Typed{});
+    const WorstCaseQuestion::Typed typed = question.TypedOrZeros();
     return typed.amps > 0 && typed.ledVolts > 0 &&
            !(typed.supplyVolts - typed.ledVolts - question.spread.otherDropVolts > 0);
 }
@@ -370,7 +369,7 @@ std::optional<double> CheckedOhms(std::optional<double> standardOhms, ESeries se
     if (!LedAtOrAboveSource(question)) {
         return standardOhms;
     }
-    const double wanted = question.typed.value_or(WorstCaseQuestion::Typed{}).amps;
+    const double wanted = question.TypedOrZeros().amps;
     return DirectResistorOhms(series, question.spread,
                               BoundsFor(wanted, question.limitAmps, question.lowestShare))
         .value_or(0);
@@ -500,7 +499,7 @@ WorstCaseReport ReportPart(std::optional<double> standardOhms, ESeries series,
         report.checking += ", with every LED at exactly " + InputText(question.spread.ledLowVolts) +
                            " V (no spread between LEDs)";
     }
-    report.ledModel = LedModelText(question.typed ? question.typed->ledVolts : 0, question.spread.led);
+    report.ledModel = LedModelText(question.TypedOrZeros().ledVolts, question.spread.led);
     const WorstCase worst = WorstCaseWith(*standardOhms, series, question.spread);
     report.currentRange = CurrentRangeOf(worst);
     report.mayNotLight = MayNotLightText(worst, question.spread);

@@ -61,7 +61,7 @@ LedCurve StringCurve(const BatteryQuestion &question, const WorstCaseQuestion::T
 
 RuntimeQuestion RuntimeOf(const BatteryQuestion &question)
 {
-    const WorstCaseQuestion::Typed typed = question.worst.typed.value_or(WorstCaseQuestion::Typed{});
+    const WorstCaseQuestion::Typed typed = question.worst.TypedOrZeros();
     return {question.cells.cell,
             question.cells.count,
             Capacity(question),
@@ -258,7 +258,7 @@ CurrentChart ChartOf(const BatteryQuestion &question,
 
 std::string ProblemWith(const BatteryQuestion &question)
 {
-    const WorstCaseQuestion::Typed typed = question.worst.typed.value_or(WorstCaseQuestion::Typed{});
+    const WorstCaseQuestion::Typed typed = question.worst.TypedOrZeros();
     if (!question.checkedOhms || !(typed.amps > 0)) {
         return "No calculation yet: calculate a resistance first.";
     }

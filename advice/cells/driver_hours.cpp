@@ -12,7 +12,7 @@ namespace {
 
 RuntimeQuestion RuntimeOf(const DriverQuestion &question, const DriverCells &cells)
 {
-    const WorstCaseQuestion::Typed typed = question.worst.typed.value_or(WorstCaseQuestion::Typed{});
+    const WorstCaseQuestion::Typed typed = question.worst.TypedOrZeros();
     const LedCurve &one = question.worst.spread.led;
     const LedCurve curve = one.ratedAmps > 0 ? one : TypicalCurve(typed.ledVolts, typed.amps);
     const double capacity = cells.capacityMilliampHours > 0 ? cells.capacityMilliampHours

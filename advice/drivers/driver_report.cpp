@@ -9,6 +9,7 @@
 #include "advice/milliamps_question.h"
 #include "advice/parts_text.h"
 #include "advice/unit_text.h"
+#include "advice/worst_case_text.h"
 
 namespace ledcalc {
 namespace {
@@ -19,7 +20,7 @@ constexpr std::size_t kMostChartedOthers = 3;
 
 double WantedAmps(const DriverQuestion &question)
 {
-    return question.worst.typed.value_or(WorstCaseQuestion::Typed{}).amps;
+    return question.worst.TypedOrZeros().amps;
 }
 
 // A range as typed, "11-14.4 V", or one computed from it, "8.4-10.2 V".
@@ -233,7 +234,7 @@ std::string RefusalText(const DriverDesign &design, const DriverQuestion &questi
 {
     switch (design.refusal) {
     case DriverRefusal::NoResistorDrop: {
-        const WorstCaseQuestion::Typed typed = question.worst.typed.value_or(WorstCaseQuestion::Typed{});
+        const WorstCaseQuestion::Typed typed = question.worst.TypedOrZeros();
         return "cannot be sized: " + std::to_string(question.leds) + " \u00D7 " + InputText(typed.ledVolts) +
                " V leave nothing of the typed " + InputText(typed.supplyVolts) + " V";
     }
@@ -354,8 +355,7 @@ std::string EfficiencyText(const DriverDesign &design, const DriverQuestion &que
     if (design.efficiency > 0) {
         return PercentFigure(design.efficiency);
     }
-    return "none: no current at the typed " +
-           InputText(question.worst.typed.value_or(WorstCaseQuestion::Typed{}).supplyVolts) + " V";
+    return "none: no current at the typed " + InputText(question.worst.TypedOrZeros().supplyVolts) + " V";
 }
 
 // "123 h", "250 h (10.4 days)".
@@ -597,7 +597,7 @@ std::string SimplerLed(const DriverQuestion &question, bool onCells)
     constexpr double kLowColourVolts = 2.0; // red to yellow-green
     constexpr double kHigherRailVolts = 5.0;
     const DesignSpread string = StringSpread(question);
-    const WorstCaseQuestion::Typed typed = question.worst.typed.value_or(WorstCaseQuestion::Typed{});
+    const WorstCaseQuestion::Typed typed = question.worst.TypedOrZeros();
     const double other = string.otherDropVolts;
     const bool under = string.supplyLowVolts <= string.ledHighVolts + other;
     if (question.leds != 1 || !under || FamilyOf(typed.ledVolts) == LedFamily::AlInGaP ||
@@ -846,7 +846,7 @@ DriverReport ReportDrivers(const DriverQuestion &question, const CellHours *hour
         return report;
     }
     // ProblemWith has made sure a calculation is there.
-    const WorstCaseQuestion::Typed typed = question.worst.typed.value_or(WorstCaseQuestion::Typed{});
+    const WorstCaseQuestion::Typed typed = question.worst.TypedOrZeros();
     report.mismatch = MismatchText(typed.supplyVolts, typed.ledVolts, question.worst.spread);
     if (!report.mismatch.empty()) {
         return report;
