@@ -7,6 +7,7 @@
 
 #include "advice/milliamps_question.h"
 #include "advice/parts_text.h"
+#include "advice/question_check.h"
 #include "advice/unit_text.h"
 #include "advice/worst_case_text.h"
 
@@ -93,8 +94,7 @@ std::string NoPartText(const StringsQuestion &question, const StringTrial &trial
 // the worst-case page checks it.
 bool OneLedNeedsNoResistor(const StringsQuestion &question)
 {
-    WorstCaseQuestion one = question.worst;
-    one.typed = WorstCaseQuestion::Typed{question.supplyVolts, question.ledVolts, question.amps};
+    const WorstCaseQuestion one = OneLedQuestion(question);
     const CurrentBounds bounds = BoundsFor(question.amps, one.limitAmps, one.lowestShare);
     return LedAtOrAboveSource(one) && DirectResistorOhms(question.series, one.spread, bounds) == 0.0;
 }
@@ -162,26 +162,17 @@ std::string WhyNotLonger(const StringsQuestion &question, const StringsPlan &pla
 
 std::string ProblemWith(const StringsQuestion &question)
 {
-    const DesignSpread &spread = question.worst.spread;
     if (!(question.amps > 0) || !(question.ledVolts > 0)) {
-        return "No calculation yet: calculate a resistance first.";
+        return kNoCalculationText;
     }
-    if (!CanPlan(question)) {
-        if (question.ledCount < 1 || question.ledCount > kMostLeds) {
-            return "The number of LEDs must be from 1 to " + std::to_string(kMostLeds) + ".";
-        }
-        if (spread.supplyLowVolts > spread.supplyHighVolts) {
-            return "The lowest supply voltage is above the highest.";
-        }
-        if (spread.ledLowVolts > spread.ledHighVolts) {
-            return "The lowest LED voltage is above the highest.";
-        }
-        if (!CurrentsFallWithResistance(spread)) {
-            return "The LED's curve and the source's resistance must not be below 0.";
-        }
-        return "Every input must be a number.";
+    if (CanPlan(question)) {
+        return {};
     }
-    return {};
+    if (question.ledCount < 1 || question.ledCount > kMostLeds) {
+        return "The number of LEDs must be from 1 to " + std::to_string(kMostLeds) + ".";
+    }
+    const DesignSpread &spread = question.worst.spread;
+    return FirstProblem({RangesProblem(spread), CurveProblem(spread), kNotANumberText});
 }
 
 // The planner keeps every string between the lowest acceptable current

@@ -11,6 +11,7 @@
 #include "advice/led_forward_voltages.h"
 #include "advice/milliamps_question.h"
 #include "advice/parts_text.h"
+#include "advice/question_check.h"
 #include "advice/unit_text.h"
 
 namespace ledcalc {
@@ -24,48 +25,19 @@ std::string CelsiusText(double celsius)
     return InputText(celsius) + " \u00B0C";
 }
 
-bool AllFinite(const WorstCaseQuestion &question)
-{
-    const DesignSpread &spread = question.spread;
-    for (const double value :
-         {spread.supplyLowVolts, spread.supplyHighVolts, spread.ledLowVolts, spread.ledHighVolts,
-          spread.otherDropVolts, question.limitAmps, question.ambientCelsius, question.lowestShare,
-          question.TypedOrZeros().supplyVolts, question.TypedOrZeros().ledVolts, question.TypedOrZeros().amps,
-          spread.led.ratedAmps, spread.led.logVolts, spread.led.seriesOhms, spread.sourceLowOhms,
-          spread.sourceHighOhms}) {
-        if (!std::isfinite(value)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Why the inputs give no figures; empty when they do.
 std::string ProblemWith(std::optional<double> standardOhms, const WorstCaseQuestion &question)
 {
-    const DesignSpread &spread = question.spread;
     if (!standardOhms || !(*standardOhms > 0)) {
         return "No recommended part yet: calculate a resistance first.";
     }
     if (!AllFinite(question)) {
-        return "Every input must be a number.";
+        return kNotANumberText;
     }
-    if (spread.supplyLowVolts > spread.supplyHighVolts) {
-        return "The lowest supply voltage is above the highest.";
-    }
-    if (spread.ledLowVolts > spread.ledHighVolts) {
-        return "The lowest LED voltage is above the highest.";
-    }
-    if (question.limitAmps < 0) {
-        return "The current limit must not be below 0.";
-    }
-    // Every current falls as a resistance rises only with these not below 0.
-    const LedCurve &led = spread.led;
-    if (led.ratedAmps < 0 || led.logVolts < 0 || led.seriesOhms < 0 || spread.sourceLowOhms < 0 ||
-        spread.sourceHighOhms < 0) {
-        return "The LED's curve and the source's resistance must not be below 0.";
-    }
-    return {};
+    const DesignSpread &spread = question.spread;
+    return FirstProblem({RangesProblem(spread),
+                         question.limitAmps < 0 ? "The current limit must not be below 0." : std::string(),
+                         CurveProblem(spread)});
 }
 
 std::string CurrentRangeOf(const WorstCase &worst)

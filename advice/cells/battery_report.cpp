@@ -10,6 +10,7 @@
 #include "advice/cells/runtime.h"
 #include "advice/drivers/driver_report.h"
 #include "advice/parts_text.h"
+#include "advice/question_check.h"
 #include "advice/unit_text.h"
 
 namespace ledcalc {
@@ -260,7 +261,7 @@ std::string ProblemWith(const BatteryQuestion &question)
 {
     const WorstCaseQuestion::Typed typed = question.worst.TypedOrZeros();
     if (!question.checkedOhms || !(typed.amps > 0)) {
-        return "No calculation yet: calculate a resistance first.";
+        return kNoCalculationText;
     }
     const RuntimeLoad load{DriverKind::Resistor, Topology::None, *question.checkedOhms, 0, 0};
     if (!CanRun(RuntimeOf(question), load)) {

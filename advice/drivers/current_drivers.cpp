@@ -25,6 +25,8 @@
 #include <cmath>
 #include <limits>
 
+#include "advice/question_check.h"
+
 namespace ledcalc {
 namespace {
 
@@ -65,23 +67,6 @@ constexpr double kJunctionCelsius = 150;
 // part), a power resistor up to 5 W; above that one on a heatsink.
 constexpr double kSmallResistorWatts = 1;
 constexpr double kLargerResistorWatts = 5;
-
-bool AllFinite(const DriverQuestion &question)
-{
-    const WorstCaseQuestion &worst = question.worst;
-    const DesignSpread &spread = worst.spread;
-    const WorstCaseQuestion::Typed typed = worst.TypedOrZeros();
-    for (const double value :
-         {spread.supplyLowVolts, spread.supplyHighVolts, spread.ledLowVolts, spread.ledHighVolts,
-          spread.otherDropVolts, worst.limitAmps, worst.ambientCelsius, worst.lowestShare, typed.supplyVolts,
-          typed.ledVolts, typed.amps, question.checkedOhms.value_or(1), question.ownFigures.headroomVolts,
-          question.ownFigures.accuracy}) {
-        if (!std::isfinite(value)) {
-            return false;
-        }
-    }
-    return true;
-}
 
 double WantedAmps(const DriverQuestion &question)
 {
@@ -540,12 +525,15 @@ bool CanCompare(const DriverQuestion &question)
                           spread.otherDropVolts >= 0 && question.worst.typed &&
                           question.worst.typed->supplyVolts > 0 && question.worst.typed->ledVolts > 0;
     const double ambient = question.worst.ambientCelsius;
-    return AllFinite(question) && voltages && question.worst.typed->amps > 0 &&
-           ambient >= kLowestAmbientCelsius && ambient <= kHighestAmbientCelsius && question.leds >= 1 &&
-           question.leds <= kMostSeriesLeds && spread.supplyLowVolts <= spread.supplyHighVolts &&
-           spread.ledLowVolts <= spread.ledHighVolts && question.worst.limitAmps >= 0 &&
-           question.ownFigures.headroomVolts >= 0 && question.ownFigures.accuracy >= 0 &&
-           question.ownFigures.accuracy < 1 && (!question.checkedOhms || *question.checkedOhms >= 0);
+    const bool finite = AllFinite(question.worst) &&
+                        AllFinite({question.checkedOhms.value_or(1), question.ownFigures.headroomVolts,
+                                   question.ownFigures.accuracy});
+    return finite && voltages && question.worst.typed->amps > 0 && ambient >= kLowestAmbientCelsius &&
+           ambient <= kHighestAmbientCelsius && question.leds >= 1 && question.leds <= kMostSeriesLeds &&
+           spread.supplyLowVolts <= spread.supplyHighVolts && spread.ledLowVolts <= spread.ledHighVolts &&
+           question.worst.limitAmps >= 0 && question.ownFigures.headroomVolts >= 0 &&
+           question.ownFigures.accuracy >= 0 && question.ownFigures.accuracy < 1 &&
+           (!question.checkedOhms || *question.checkedOhms >= 0);
 }
 
 DesignSpread StringSpread(const DriverQuestion &question)

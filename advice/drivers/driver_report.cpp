@@ -8,6 +8,7 @@
 
 #include "advice/milliamps_question.h"
 #include "advice/parts_text.h"
+#include "advice/question_check.h"
 #include "advice/unit_text.h"
 #include "advice/worst_case_text.h"
 
@@ -778,16 +779,13 @@ std::string ProblemWith(const DriverQuestion &question)
 {
     const DesignSpread &spread = question.worst.spread;
     if (!question.worst.typed || !(question.worst.typed->amps > 0)) {
-        return "No calculation yet: calculate a resistance first.";
+        return kNoCalculationText;
     }
     if (CanCompare(question)) {
         return {};
     }
-    if (spread.supplyLowVolts > spread.supplyHighVolts) {
-        return "The lowest supply voltage is above the highest.";
-    }
-    if (spread.ledLowVolts > spread.ledHighVolts) {
-        return "The lowest LED voltage is above the highest.";
+    if (std::string ranges = RangesProblem(spread); !ranges.empty()) {
+        return ranges;
     }
     if (spread.supplyLowVolts < 0 || spread.ledLowVolts < 0 || spread.otherDropVolts < 0) {
         return "No voltage may be below 0.";
@@ -797,7 +795,7 @@ std::string ProblemWith(const DriverQuestion &question)
         return "The ambient temperature must be from " + InputText(kLowestAmbientCelsius) + " to " +
                InputText(kHighestAmbientCelsius) + " \u00B0C.";
     }
-    return "Every input must be a number.";
+    return kNotANumberText;
 }
 
 } // namespace
