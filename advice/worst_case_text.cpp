@@ -20,11 +20,6 @@ const char *const kDriverPageName = "Driver (Alt+V)";
 
 namespace {
 
-std::string CelsiusText(double celsius)
-{
-    return InputText(celsius) + " \u00B0C";
-}
-
 // Why the inputs give no figures; empty when they do.
 std::string ProblemWith(std::optional<double> standardOhms, const WorstCaseQuestion &question)
 {
@@ -93,10 +88,10 @@ std::string AtEnd(const DesignSpread &spread, bool lowest)
 {
     const double volts = lowest ? spread.supplyLowVolts : spread.supplyHighVolts;
     if (spread.supplyLowVolts == spread.supplyHighVolts) {
-        return "at " + InputText(volts) + " V";
+        return "at " + TypedVoltsText(volts);
     }
-    return std::string(lowest ? "at the lowest supply (" : "at the highest supply (") + InputText(volts) +
-           " V)";
+    return std::string(lowest ? "at the lowest supply (" : "at the highest supply (") +
+           TypedVoltsText(volts) + ")";
 }
 
 } // namespace
@@ -132,10 +127,8 @@ namespace {
 std::string RatingToBuy(double standardOhms, const WorstCaseQuestion &question, const WorstCase &worst)
 {
     const DesignSpread &spread = question.spread;
-    std::string text =
-        spread.supplyLowVolts == spread.supplyHighVolts
-            ? " at " + InputText(spread.supplyLowVolts) + " V"
-            : " over " + InputText(spread.supplyLowVolts) + "-" + InputText(spread.supplyHighVolts) + " V";
+    std::string text = (spread.supplyLowVolts == spread.supplyHighVolts ? " at " : " over ") +
+                       TypedVoltsOrRangeText(spread.supplyLowVolts, spread.supplyHighVolts);
     if (!question.typed) {
         return text;
     }
@@ -149,8 +142,8 @@ std::string RatingToBuy(double standardOhms, const WorstCaseQuestion &question, 
     const std::optional<double> here = RatingWithMargin(worst.highResistorWatts, question.ambientCelsius);
     if (typed && here && *typed != *here) {
         text += "; buy this rating, not the " + RatingText(*typed) +
-                " under Standard Parts, which answers the typed " + InputText(question.typed->supplyVolts) +
-                " V at room temperature alone";
+                " under Standard Parts, which answers the typed " +
+                TypedVoltsText(question.typed->supplyVolts) + " at room temperature alone";
     }
     return text;
 }
@@ -176,12 +169,12 @@ std::string NoValueHolds(ESeries series, const WorstCaseQuestion &question,
     neither.ledLowVolts = neither.ledHighVolts = led;
 
     const std::string none = "no " + SeriesName(series) + " resistor holds it ";
-    const std::string supplyRange = "the supply's range (" + InputText(spread.supplyLowVolts) + "-" +
-                                    InputText(spread.supplyHighVolts) + " V)";
+    const std::string supplyRange =
+        "the supply's range (" + TypedVoltsRangeText(spread.supplyLowVolts, spread.supplyHighVolts) + ")";
     const std::string ledSpread =
-        "the LEDs' spread (" + InputText(spread.ledLowVolts) + "-" + InputText(spread.ledHighVolts) + " V)";
-    const std::string atFixed = "at a fixed " + InputText(supply) + " V";
-    const std::string atTyped = "with every LED at " + InputText(led) + " V";
+        "the LEDs' spread (" + TypedVoltsRangeText(spread.ledLowVolts, spread.ledHighVolts) + ")";
+    const std::string atFixed = "at a fixed " + TypedVoltsText(supply);
+    const std::string atTyped = "with every LED at " + TypedVoltsText(led);
     const std::string driver = ": see " + std::string(kDriverPageName);
     const bool withoutSpread = anyHolds(noSpread);
     const bool onFixedSupply = anyHolds(fixedSupply);
@@ -207,7 +200,7 @@ std::string VerdictText(double standardOhms, ESeries series, const WorstCaseQues
     const double wanted = question.TypedOrZeros().amps;
     const CurrentBounds bounds = BoundsFor(wanted, question.limitAmps, question.lowestShare);
     const BoundsCheck check = CheckBounds(worst, bounds);
-    const std::string part = OhmsText(standardOhms) + " (" + SeriesName(series) + ")";
+    const std::string part = PartText(standardOhms, series);
     if (check.Holds()) {
         const std::string range = RangeWithinBounds(worst.lowAmps, worst.highAmps, bounds, wanted);
         if (!RatingWithMargin(worst.highResistorWatts, question.ambientCelsius)) {
@@ -270,8 +263,8 @@ std::string DirectVerdict(ESeries series, const WorstCaseQuestion &question, con
         faults += " (type the LED's maximum current as the limit)";
     }
     if (const std::optional<double> ohms = DirectResistorOhms(series, spread, bounds)) {
-        return faults + "; a resistor is needed: use " + OhmsText(*ohms) + " (" + SeriesName(series) +
-               "), giving " + CurrentRangeOf(WorstCaseWith(*ohms, series, spread));
+        return faults + "; a resistor is needed: use " + PartText(*ohms, series) + ", giving " +
+               CurrentRangeOf(WorstCaseWith(*ohms, series, spread));
     }
     return faults + "; " + NoValueHolds(series, question, [&](const DesignSpread &other) {
                return DirectResistorOhms(series, other, bounds).has_value();
@@ -293,12 +286,12 @@ WorstCaseReport ReportDirect(ESeries series, const WorstCaseQuestion &question)
     if (!report.mismatch.empty()) {
         return report;
     }
-    report.checking = "No resistor: the LED's " + InputText(typed.ledVolts) + " V at " +
-                      AmpsText(typed.amps) + " is at or above the source's " + InputText(typed.supplyVolts) +
-                      " V, so the LED is checked straight on the source";
+    report.checking = "No resistor: the LED's " + TypedVoltsText(typed.ledVolts) + " at " +
+                      AmpsText(typed.amps) + " is at or above the source's " +
+                      TypedVoltsText(typed.supplyVolts) + ", so the LED is checked straight on the source";
     if (question.spread.ledLowVolts == question.spread.ledHighVolts) {
-        report.checking += ", with every LED at exactly " + InputText(question.spread.ledLowVolts) +
-                           " V (no spread between LEDs)";
+        report.checking += ", with every LED at exactly " + TypedVoltsText(question.spread.ledLowVolts) +
+                           " (no spread between LEDs)";
     }
     report.ledModel = LedModelText(typed.ledVolts, question.spread.led);
     const WorstCase direct = DirectWorstCase(question.spread);
@@ -311,7 +304,7 @@ WorstCaseReport ReportDirect(ESeries series, const WorstCaseQuestion &question)
         const WorstCase worst = WorstCaseWith(*ohms, series, question.spread);
         report.resistorVolts =
             "up to " + VoltsText(worst.highResistorVolts) + " across the " + OhmsText(*ohms) + " proposed";
-        report.resistorWatts = "up to " + UnitText(worst.highResistorWatts, kWattsLadder);
+        report.resistorWatts = "up to " + ScaledWattsText(worst.highResistorWatts);
         report.rating = RatingLine(worst, question.ambientCelsius);
         report.chip = ChipLine(worst, question.ambientCelsius);
     } else {
@@ -374,14 +367,14 @@ std::string MismatchText(double typedSupplyVolts, double typedLedVolts, const De
     const bool ledOutside = !Within(typedLedVolts, spread.ledLowVolts, spread.ledHighVolts);
     std::string text;
     if (supplyOutside) {
-        text = "The typed source voltage, " + InputText(typedSupplyVolts) +
-               " V, lies outside the supply range " + InputText(spread.supplyLowVolts) + "-" +
-               InputText(spread.supplyHighVolts) + " V";
+        text = "The typed source voltage, " + TypedVoltsText(typedSupplyVolts) +
+               ", lies outside the supply range " +
+               TypedVoltsRangeText(spread.supplyLowVolts, spread.supplyHighVolts);
     }
     if (ledOutside) {
         text += (text.empty() ? "The typed LED voltage, " : ", and the typed LED voltage, ") +
-                InputText(typedLedVolts) + " V, lies outside the LED range " + InputText(spread.ledLowVolts) +
-                "-" + InputText(spread.ledHighVolts) + " V";
+                TypedVoltsText(typedLedVolts) + ", lies outside the LED range " +
+                TypedVoltsRangeText(spread.ledLowVolts, spread.ledHighVolts);
     }
     if (text.empty()) {
         return text;
@@ -421,13 +414,13 @@ std::string LedModelText(double oneLedVolts, const LedCurve &curve)
         return VoltsText(LedVoltsAt(oneLedVolts, curve, amps)) + " at " + AmpsText(amps);
     };
     return "a typical " + std::string(FiguresOf(FamilyOf(oneLedVolts)).name) + " curve through the typed " +
-           InputText(oneLedVolts) + " V at " + AmpsText(curve.ratedAmps) + ": " + at(low) + ", " + at(high) +
-           " (assumed)";
+           TypedVoltsText(oneLedVolts) + " at " + AmpsText(curve.ratedAmps) + ": " + at(low) + ", " +
+           at(high) + " (assumed)";
 }
 
 std::string RangeChoiceText(std::string_view name, double lowVolts, double highVolts)
 {
-    return std::string(name) + " (" + InputText(lowVolts) + "-" + InputText(highVolts) + " V)";
+    return std::string(name) + " (" + TypedVoltsRangeText(lowVolts, highVolts) + ")";
 }
 
 std::string KeptFromLastText(const std::string &supply, std::optional<double> ambientCelsius)
@@ -468,15 +461,15 @@ WorstCaseReport ReportPart(std::optional<double> standardOhms, ESeries series,
     report.checking = "Checking " + OhmsText(*standardOhms) + " (" + SeriesName(series) + ", " +
                       ToleranceText(series) + "), the part recommended under Standard Parts";
     if (question.spread.ledLowVolts == question.spread.ledHighVolts) {
-        report.checking += ", with every LED at exactly " + InputText(question.spread.ledLowVolts) +
-                           " V (no spread between LEDs)";
+        report.checking += ", with every LED at exactly " + TypedVoltsText(question.spread.ledLowVolts) +
+                           " (no spread between LEDs)";
     }
     report.ledModel = LedModelText(question.TypedOrZeros().ledVolts, question.spread.led);
     const WorstCase worst = WorstCaseWith(*standardOhms, series, question.spread);
     report.currentRange = CurrentRangeOf(worst);
     report.mayNotLight = MayNotLightText(worst, question.spread);
     report.resistorVolts = "up to " + VoltsText(worst.highResistorVolts);
-    report.resistorWatts = "up to " + UnitText(worst.highResistorWatts, kWattsLadder);
+    report.resistorWatts = "up to " + ScaledWattsText(worst.highResistorWatts);
     report.verdict = VerdictText(*standardOhms, series, question, worst);
     report.rating = RatingLine(worst, question.ambientCelsius) + RatingToBuy(*standardOhms, question, worst);
     report.chip = ChipLine(worst, question.ambientCelsius);
@@ -503,9 +496,9 @@ std::string WorstCaseSummary(const WorstCaseQuestion &question, const WorstCaseR
 {
     const DesignSpread &spread = question.spread;
     std::string text = "Worst case\n";
-    text += "Supply: " + InputText(spread.supplyLowVolts) + "-" + InputText(spread.supplyHighVolts) + " V\n";
-    text += "LED voltage: " + InputText(spread.ledLowVolts) + "-" + InputText(spread.ledHighVolts) + " V\n";
-    text += "Other drop: " + InputText(spread.otherDropVolts) + " V\n";
+    text += "Supply: " + TypedVoltsRangeText(spread.supplyLowVolts, spread.supplyHighVolts) + "\n";
+    text += "LED voltage: " + TypedVoltsRangeText(spread.ledLowVolts, spread.ledHighVolts) + "\n";
+    text += "Other drop: " + TypedVoltsText(spread.otherDropVolts) + "\n";
     text += "Current limit: " + (question.limitAmps > 0 ? AmpsText(question.limitAmps) : "none") + "\n";
     text += "Ambient: " + CelsiusText(question.ambientCelsius) + "\n";
     if (!report.currentQuestion.empty()) {

@@ -16,18 +16,6 @@
 namespace ledcalc {
 namespace {
 
-constexpr double kHoursPerDay = 24;
-
-// "38.2 h", and in days too where that is easier to grasp: "250 h (10.4 days)".
-std::string HoursText(double hours)
-{
-    std::string text = SignificantText(hours) + " h";
-    if (hours >= 2 * kHoursPerDay) {
-        text += " (" + SignificantText(hours / kHoursPerDay) + " days)";
-    }
-    return text;
-}
-
 // "step-up-down switching driver" from "Step-up-down switching driver".
 std::string Lowered(std::string name)
 {
@@ -35,15 +23,6 @@ std::string Lowered(std::string name)
         name.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(name.front())));
     }
     return name;
-}
-
-// "2425 mAh" as the capacity box shows it, whole from 100 mAh; "60.5 mAh".
-std::string MilliampHoursText(double milliampHours)
-{
-    constexpr double kWholeFrom = 100;
-    return (milliampHours >= kWholeFrom && milliampHours < 1e15 ? std::to_string(std::llround(milliampHours))
-                                                                : SignificantText(milliampHours)) +
-           " mAh";
 }
 
 double Capacity(const BatteryQuestion &question)
@@ -153,7 +132,7 @@ std::string WorstText(const Runtime &typical, const Runtime &worst, const Batter
     const std::string part =
         driver ? "the driver at its slowest"
         : question.checkedOhms.value_or(0) > 0
-            ? "the resistor " + SignificantText(Tolerance(question.series) * 100) + " % high"
+            ? "the resistor " + SignificantPercentText(Tolerance(question.series)) + " high"
             : "no resistor";
     return "an LED of " + VoltsText(question.worst.spread.ledHighVolts) + ", " + part + ": bright enough " +
            BrightText(worst, AmpsText(run.lowestShare * run.wantedAmps)) + "; ends " +
@@ -287,8 +266,7 @@ BatteryReport ReportBattery(const BatteryQuestion &question)
     // None where the LED is at or above the cells: theirs and the LED's own
     // resistance hold the current.
     const bool none = !(checkedOhms > 0);
-    const std::string resistor =
-        none ? std::string("No resistor") : OhmsText(checkedOhms) + " (" + SeriesName(question.series) + ")";
+    const std::string resistor = none ? std::string("No resistor") : PartText(checkedOhms, question.series);
     const RuntimeLoad resistorLoad{DriverKind::Resistor, Topology::None, checkedOhms, 0, 0};
     runs.emplace_back(resistor, RunDown(run, resistorLoad));
     if (runs.back().second.points.empty() || !std::isfinite(PlainEstimateHours(run))) {

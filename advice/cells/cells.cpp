@@ -37,6 +37,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "advice/interpolation.h"
+
 namespace ledcalc {
 namespace {
 
@@ -91,22 +93,6 @@ const std::array<CellKind, 5> kCellKinds{{
     {"18650 lithium-ion", kLiIonCurve, kLiIonCapacity, kLiIonResistance, 5, 4},
 }};
 
-// Between two points of a table by straight lines, the ends held beyond.
-template <typename Point, typename X, typename Y>
-double Between(std::span<const Point> table, double at, X x, Y y)
-{
-    if (at <= x(table.front())) {
-        return y(table.front());
-    }
-    for (std::size_t i = 1; i < table.size(); ++i) {
-        if (at <= x(table[i])) {
-            const double share = (at - x(table[i - 1])) / (x(table[i]) - x(table[i - 1]));
-            return y(table[i - 1]) + share * (y(table[i]) - y(table[i - 1]));
-        }
-    }
-    return y(table.back());
-}
-
 } // namespace
 
 const std::array<CellPreset, 11> kCellPresets{{
@@ -148,14 +134,14 @@ double FreshOhms(const CellPreset &cells)
 
 double CellVolts(const CellKind &kind, double share)
 {
-    return Between(
+    return Interpolate(
         kind.curve, share, [](const CurvePoint &p) { return p.share; },
         [](const CurvePoint &p) { return p.volts; });
 }
 
 double CellOhms(const CellKind &kind, double share)
 {
-    return Between(
+    return Interpolate(
         kind.resistance, share, [](const ResistancePoint &p) { return p.share; },
         [](const ResistancePoint &p) { return p.ohms; });
 }
@@ -163,7 +149,7 @@ double CellOhms(const CellKind &kind, double share)
 double CapacityAt(const CellKind &kind, double amps)
 {
     // Capacity falls about evenly with each tenfold of current.
-    return Between(
+    return Interpolate(
         kind.capacity, std::log10(std::max(amps, 1e-12)),
         [](const CapacityPoint &p) { return std::log10(p.amps); },
         [](const CapacityPoint &p) { return p.milliampHours; });

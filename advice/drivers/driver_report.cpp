@@ -24,20 +24,6 @@ double WantedAmps(const DriverQuestion &question)
     return question.worst.TypedOrZeros().amps;
 }
 
-// A range as typed, "11-14.4 V", or one computed from it, "8.4-10.2 V".
-std::string VoltsRange(double lowVolts, double highVolts, bool computed = false)
-{
-    const auto text = [computed](double volts) {
-        return computed ? SignificantText(volts) : InputText(volts);
-    };
-    return lowVolts == highVolts ? text(lowVolts) + " V" : text(lowVolts) + "-" + text(highVolts) + " V";
-}
-
-std::string PercentFigure(double share)
-{
-    return SignificantText(share * 100) + " %";
-}
-
 // "a two-terminal ...", "an adjustable ...".
 std::string WithArticle(const std::string &name)
 {
@@ -59,7 +45,7 @@ std::string SetPart(const DriverDesign &design, ESeries series)
     if (design.kind == DriverKind::Resistor && design.setOhms == 0) {
         return "none, the LED straight on the source";
     }
-    std::string part = OhmsText(design.setOhms) + " (" + SeriesName(series) + ")";
+    std::string part = PartText(design.setOhms, series);
     switch (design.kind) {
     case DriverKind::Resistor:
         return part;
@@ -86,7 +72,7 @@ std::string Title(const DriverDesign &design, ESeries series)
 // The band's name on the chart, short enough for its legend and readout.
 std::string ChartName(const DriverDesign &design, ESeries series)
 {
-    const std::string part = OhmsText(design.setOhms) + " (" + SeriesName(series) + ")";
+    const std::string part = PartText(design.setOhms, series);
     switch (design.kind) {
     case DriverKind::Resistor:
         return design.setOhms == 0 ? std::string("No resistor") : "Resistor " + part;
@@ -306,7 +292,7 @@ std::string PackageNames(DriverKind kind)
 std::string Assumes(const DriverDesign &design, const DriverQuestion &question)
 {
     const DriverFigures &figures = design.figures;
-    const std::string accuracy = "\u00B1" + PercentFigure(figures.accuracy);
+    const std::string accuracy = "\u00B1" + SignificantPercentText(figures.accuracy);
     const std::string headroom = InputText(figures.headroomVolts) + " V";
     const std::string whose = question.ownKind == design.kind ? "Yours: " : "Typical: ";
     switch (design.kind) {
@@ -343,7 +329,7 @@ std::string Assumes(const DriverDesign &design, const DriverQuestion &question)
     case DriverKind::Switching:
         break;
     }
-    return whose + PercentFigure(kSwitchingEfficiency) + " efficient, " + accuracy +
+    return whose + SignificantPercentText(kSwitchingEfficiency) + " efficient, " + accuracy +
            "; a step-down driver needs about " + headroom + " above the LEDs, a step-up one the LEDs " +
            headroom + " above the supply";
 }
@@ -354,20 +340,9 @@ std::string EfficiencyText(const DriverDesign &design, const DriverQuestion &que
         return {};
     }
     if (design.efficiency > 0) {
-        return PercentFigure(design.efficiency);
+        return SignificantPercentText(design.efficiency);
     }
     return "none: no current at the typed " + InputText(question.worst.TypedOrZeros().supplyVolts) + " V";
-}
-
-// "123 h", "250 h (10.4 days)".
-std::string HoursText(double hours)
-{
-    constexpr double kHoursPerDay = 24;
-    std::string text = SignificantText(hours) + " h";
-    if (hours >= 2 * kHoursPerDay) {
-        text += " (" + SignificantText(hours / kHoursPerDay) + " days)";
-    }
-    return text;
 }
 
 // Why a design that ran on the cells is not weighed by its hours.
@@ -485,8 +460,8 @@ std::string WhyNotLinear(const std::vector<DriverDesign> &designs, const DriverQ
 std::string WhySwitching(const DriverDesign &design, const DriverQuestion &question)
 {
     const DesignSpread string = StringSpread(question);
-    const std::string leds = VoltsRange(string.ledLowVolts + string.otherDropVolts,
-                                        string.ledHighVolts + string.otherDropVolts, true);
+    const std::string leds = VoltsRangeText(string.ledLowVolts + string.otherDropVolts,
+                                            string.ledHighVolts + string.otherDropVolts);
     switch (design.topology) {
     case Topology::StepDown:
         return "as the supply stays well above the LEDs' " + leds;
@@ -498,7 +473,7 @@ std::string WhySwitching(const DriverDesign &design, const DriverQuestion &quest
     }
     const bool crosses = string.supplyLowVolts <= string.ledHighVolts + string.otherDropVolts &&
                          string.supplyHighVolts >= string.ledLowVolts + string.otherDropVolts;
-    return "as the supply (" + VoltsRange(string.supplyLowVolts, string.supplyHighVolts) +
+    return "as the supply (" + TypedVoltsOrRangeText(string.supplyLowVolts, string.supplyHighVolts) +
            (crosses ? ") crosses the LEDs' " : ") comes close to the LEDs' ") + leds;
 }
 
@@ -553,7 +528,7 @@ std::string CellsVerdict(const std::vector<DriverDesign> &designs, const DriverQ
                          const CellHours &hours, const DriverDesign &chosen)
 {
     const DesignSpread string = StringSpread(question);
-    const std::string over = " over " + VoltsRange(string.supplyLowVolts, string.supplyHighVolts);
+    const std::string over = " over " + TypedVoltsOrRangeText(string.supplyLowVolts, string.supplyHighVolts);
     const double longest = LongestBrightHours(designs, hours);
     const double bright = hours.brightHours.at(IndexOf(designs, chosen)).value_or(0);
     std::string text = "On " + hours.cells +
@@ -570,7 +545,7 @@ std::string CellsVerdict(const std::vector<DriverDesign> &designs, const DriverQ
         if (longestName.back() == ',') {
             longestName.pop_back();
         }
-        text += ", within " + PercentFigure(kHoursShare) + " of the longest (" + longestName + ": " +
+        text += ", within " + SignificantPercentText(kHoursShare) + " of the longest (" + longestName + ": " +
                 HoursText(longest) + ").";
     }
     const std::string range = UnitRangeText(chosen.lowAmps, chosen.highAmps, kAmpsLadder);
@@ -608,7 +583,7 @@ std::string SimplerLed(const DriverQuestion &question, bool onCells)
     const auto part = [&](double supply, double led) {
         const std::optional<double> ohms =
             StandardAtOrAbove(question.series, (supply - other - led) / typed.amps);
-        return ohms ? OhmsText(*ohms) + " (" + SeriesName(question.series) + ")" : std::string();
+        return ohms ? PartText(*ohms, question.series) : std::string();
     };
     std::string text = " Simpler: an LED of about " + InputText(kLowColourVolts) +
                        " V (red to yellow-green) takes " + part(typed.supplyVolts, kLowColourVolts) +
@@ -637,7 +612,7 @@ std::string Verdict(const std::vector<DriverDesign> &designs, const DriverQuesti
                     const CellHours *hours)
 {
     const DesignSpread string = StringSpread(question);
-    const std::string over = " over " + VoltsRange(string.supplyLowVolts, string.supplyHighVolts);
+    const std::string over = " over " + TypedVoltsOrRangeText(string.supplyLowVolts, string.supplyHighVolts);
     if (hours != nullptr) {
         if (const DriverDesign *chosen = ChosenOnCells(designs, *hours)) {
             return CellsVerdict(designs, question, *hours, *chosen);
@@ -754,16 +729,15 @@ std::string CircuitText(const DriverQuestion &question)
 {
     const DesignSpread &spread = question.worst.spread;
     const CurrentBounds bounds = DriverBounds(question);
-    std::string text = "Over " + VoltsRange(spread.supplyLowVolts, spread.supplyHighVolts) + ": " +
+    std::string text = "Over " + TypedVoltsOrRangeText(spread.supplyLowVolts, spread.supplyHighVolts) + ": " +
                        std::to_string(question.leds) + (question.leds == 1 ? " LED of " : " LEDs of ") +
-                       VoltsRange(spread.ledLowVolts, spread.ledHighVolts);
+                       TypedVoltsOrRangeText(spread.ledLowVolts, spread.ledHighVolts);
     if (spread.ledLowVolts == spread.ledHighVolts) {
         text += " (no spread between LEDs)";
     }
     if (question.leds > 1) {
         text += " in series (" +
-                VoltsRange(question.leds * spread.ledLowVolts, question.leds * spread.ledHighVolts, true) +
-                ")";
+                VoltsRangeText(question.leds * spread.ledLowVolts, question.leds * spread.ledHighVolts) + ")";
     }
     if (spread.otherDropVolts != 0) {
         text += " and " + InputText(spread.otherDropVolts) + " V other drop";
