@@ -77,9 +77,10 @@ std::string CellsText(const BatteryQuestion &question)
     const int count = question.cells.count;
     const std::string fresh = VoltsText(count * kind.curve.front().volts);
     const std::string end = VoltsText(count * kind.curve.back().volts);
-    return std::string(question.cells.presetName) + " (" + std::string(kind.name) + "): " + capacity +
-           (count > 1 ? " each" : "") + " at a light load, " + fresh + " fresh (open circuit) down to " +
-           end + ", about " + OhmsText(count * kind.resistance.front().ohms) + " inside rising to " +
+    return std::string(PresetOf(question.cells.supply).name) + " (" + std::string(kind.name) +
+           "): " + capacity + (count > 1 ? " each" : "") + " at a light load, " + fresh +
+           " fresh (open circuit) down to " + end + ", about " +
+           OhmsText(count * kind.resistance.front().ohms) + " inside rising to " +
            OhmsText(count * kind.resistance.back().ohms) + " as " +
            (count > 1 ? "they empty" : "it empties") + " (typical figures)";
 }
@@ -218,7 +219,7 @@ CurrentChart ChartOf(const BatteryQuestion &question,
     chart.showsRange = false;
     chart.lines = lines;
     chart.description = "LED current over " + HoursText(hours) + " on " +
-                        Lowered(std::string(question.cells.presetName)) + ". ";
+                        Lowered(std::string(PresetOf(question.cells.supply).name)) + ". ";
     for (const auto &[name, runtime] : runs) {
         chart.bands.push_back(LineOf(name, runtime));
         chart.description += LineInWords(name, runtime, run.lowestShare * run.wantedAmps) + ". ";

@@ -30,7 +30,7 @@ RuntimeQuestion RuntimeOf(const DriverQuestion &question, const DriverCells &cel
 // "one Li-ion cell" from "One Li-ion cell"; "a 9 V battery" from "9 V battery".
 std::string CellsName(const CellPreset &cells)
 {
-    std::string name(cells.presetName);
+    std::string name(PresetOf(cells.supply).name);
     if (name.empty()) {
         return name;
     }
