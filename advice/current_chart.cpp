@@ -239,8 +239,8 @@ CurrentChart WorstCaseChart(std::optional<double> standardOhms, ESeries series,
     if (!volts) {
         return {};
     }
-    const double wanted = question.typed ? question.typed->amps : 0;
-    const CurrentBounds bounds = BoundsFor(wanted, question.limitAmps, question.lowestShare);
+    const double wanted = question.TypedOrZeros().amps;
+    const CurrentBounds bounds = question.Bounds();
     std::vector<ChartBand> bands;
     std::optional<double> proposed;
     if (!standardOhms || LedAtOrAboveSource(question)) {

@@ -95,7 +95,7 @@ std::string NoPartText(const StringsQuestion &question, const StringTrial &trial
 bool OneLedNeedsNoResistor(const StringsQuestion &question)
 {
     const WorstCaseQuestion one = OneLedQuestion(question);
-    const CurrentBounds bounds = BoundsFor(question.amps, one.limitAmps, one.lowestShare);
+    const CurrentBounds bounds = one.Bounds();
     return LedAtOrAboveSource(one) && DirectResistorOhms(question.series, one.spread, bounds) == 0.0;
 }
 

@@ -32,6 +32,13 @@ struct WorstCaseQuestion {
     // The typed values, or zeros before there is a calculation: a figure
     // that needs them checks typed first or takes no current as none.
     [[nodiscard]] Typed TypedOrZeros() const { return typed.value_or(Typed{}); }
+
+    // The currents every corner must keep between: from the lowest
+    // acceptable share of the wanted current up to the limit.
+    [[nodiscard]] CurrentBounds Bounds() const
+    {
+        return BoundsFor(TypedOrZeros().amps, limitAmps, lowestShare);
+    }
 };
 
 } // namespace ledcalc

@@ -198,7 +198,7 @@ std::string VerdictText(double standardOhms, ESeries series, const WorstCaseQues
                         const WorstCase &worst)
 {
     const double wanted = question.TypedOrZeros().amps;
-    const CurrentBounds bounds = BoundsFor(wanted, question.limitAmps, question.lowestShare);
+    const CurrentBounds bounds = question.Bounds();
     const BoundsCheck check = CheckBounds(worst, bounds);
     const std::string part = PartText(standardOhms, series);
     if (check.Holds()) {
@@ -246,7 +246,7 @@ std::string MayNotLightText(const WorstCase &worst, const DesignSpread &spread)
 std::string DirectVerdict(ESeries series, const WorstCaseQuestion &question, const WorstCase &direct)
 {
     const double wanted = question.TypedOrZeros().amps;
-    const CurrentBounds bounds = BoundsFor(wanted, question.limitAmps, question.lowestShare);
+    const CurrentBounds bounds = question.Bounds();
     const BoundsCheck check = CheckBounds(direct, bounds);
     const DesignSpread &spread = question.spread;
     const bool source = spread.sourceLowOhms > 0 || spread.sourceHighOhms > 0;
@@ -298,8 +298,7 @@ WorstCaseReport ReportDirect(ESeries series, const WorstCaseQuestion &question)
     report.currentRange = CurrentRangeOf(direct);
     report.mayNotLight = MayNotLightText(direct, question.spread);
     report.verdict = DirectVerdict(series, question, direct);
-    const std::optional<double> ohms = DirectResistorOhms(
-        series, question.spread, BoundsFor(typed.amps, question.limitAmps, question.lowestShare));
+    const std::optional<double> ohms = DirectResistorOhms(series, question.spread, question.Bounds());
     if (ohms && *ohms > 0) {
         const WorstCase worst = WorstCaseWith(*ohms, series, question.spread);
         report.resistorVolts =
@@ -334,10 +333,7 @@ std::optional<double> CheckedOhms(std::optional<double> standardOhms, ESeries se
     if (!LedAtOrAboveSource(question)) {
         return standardOhms;
     }
-    const double wanted = question.TypedOrZeros().amps;
-    return DirectResistorOhms(series, question.spread,
-                              BoundsFor(wanted, question.limitAmps, question.lowestShare))
-        .value_or(0);
+    return DirectResistorOhms(series, question.spread, question.Bounds()).value_or(0);
 }
 
 std::string RatingLine(const WorstCase &worst, double ambientCelsius)

@@ -543,8 +543,7 @@ DesignSpread StringSpread(const DriverQuestion &question)
 
 CurrentBounds DriverBounds(const DriverQuestion &question)
 {
-    return BoundsFor(question.worst.TypedOrZeros().amps, question.worst.limitAmps,
-                     question.worst.lowestShare);
+    return question.worst.Bounds();
 }
 
 DriverDesign DesignDriver(const DriverQuestion &question, DriverKind kind)
