@@ -7,8 +7,10 @@
 #include <charconv>
 #include <cmath>
 
+#include "advice/interpolation.h"
 #include "advice/parts_text.h"
 #include "advice/unit_text.h"
+#include "advice/worst_case_text.h"
 
 namespace ledcalc {
 namespace {
@@ -112,27 +114,9 @@ ChartBand BandOf(std::string name, double standardOhms, ESeries series, const De
 // The current of a corner at a supply voltage, between its points.
 double AmpsAt(const std::vector<ChartPoint> &points, double volts)
 {
-    if (points.empty()) {
-        return 0;
-    }
-    const auto after = std::lower_bound(points.begin(), points.end(), volts,
-                                        [](const ChartPoint &point, double v) { return point.across < v; });
-    if (after == points.begin()) {
-        return points.front().amps;
-    }
-    if (after == points.end()) {
-        return points.back().amps;
-    }
-    const ChartPoint &left = *std::prev(after);
-    const ChartPoint &right = *after;
-    const double share = (volts - left.across) / (right.across - left.across);
-    return left.amps + share * (right.amps - left.amps);
-}
-
-std::string VoltsRange(double lowVolts, double highVolts)
-{
-    return lowVolts == highVolts ? InputText(lowVolts) + " V"
-                                 : InputText(lowVolts) + "-" + InputText(highVolts) + " V";
+    return Interpolate(
+        std::span<const ChartPoint>(points), volts, [](const ChartPoint &p) { return p.across; },
+        [](const ChartPoint &p) { return p.amps; });
 }
 
 // "470 Ω (E12): from 17.0 mA at 11 V to 20.8 mA at 14.4 V".
@@ -143,7 +127,8 @@ std::string BandInWords(const ChartBand &band, double lowVolts, double highVolts
     const RangeTexts texts = UnitRangeParts(low, high, kAmpsLadder);
     std::string text = band.name + (band.proposed ? ", proposed instead: " : ": ");
     if (lowVolts == highVolts) {
-        return text + UnitRangeText(low, high, kAmpsLadder) + " at " + VoltsRange(lowVolts, highVolts);
+        return text + UnitRangeText(low, high, kAmpsLadder) + " at " +
+               TypedVoltsOrRangeText(lowVolts, highVolts);
     }
     std::string lowText = texts.low + " " + texts.unit;
     std::string highText = texts.high + " " + texts.unit;
@@ -152,8 +137,8 @@ std::string BandInWords(const ChartBand &band, double lowVolts, double highVolts
         lowText = UnitText(low, kAmpsLadder);
         highText = UnitText(high, kAmpsLadder);
     }
-    return text + "from " + lowText + " at " + InputText(lowVolts) + " V to " + highText + " at " +
-           InputText(highVolts) + " V";
+    return text + "from " + lowText + " at " + TypedVoltsText(lowVolts) + " to " + highText + " at " +
+           TypedVoltsText(highVolts);
 }
 
 // The current axis and the words, once the bands and lines are in.
@@ -173,7 +158,8 @@ CurrentChart Finish(CurrentChart chart)
         return {};
     }
     chart.amps = amps->axis;
-    chart.description = "LED current over a supply of " + VoltsRange(chart.rangeLow, chart.rangeHigh) + ". ";
+    chart.description =
+        "LED current over a supply of " + TypedVoltsOrRangeText(chart.rangeLow, chart.rangeHigh) + ". ";
     for (const ChartBand &band : chart.bands) {
         chart.description += BandInWords(band, chart.rangeLow, chart.rangeHigh) + ". ";
     }
@@ -186,11 +172,6 @@ CurrentChart Finish(CurrentChart chart)
         chart.description.pop_back();
     }
     return chart;
-}
-
-std::string PartName(double ohms, ESeries series)
-{
-    return OhmsText(ohms) + " (" + SeriesName(series) + ")";
 }
 
 } // namespace
@@ -258,8 +239,8 @@ CurrentChart WorstCaseChart(std::optional<double> standardOhms, ESeries series,
     if (!volts) {
         return {};
     }
-    const double wanted = question.typed ? question.typed->amps : 0;
-    const CurrentBounds bounds = BoundsFor(wanted, question.limitAmps, question.lowestShare);
+    const double wanted = question.TypedOrZeros().amps;
+    const CurrentBounds bounds = question.Bounds();
     std::vector<ChartBand> bands;
     std::optional<double> proposed;
     if (!standardOhms || LedAtOrAboveSource(question)) {
@@ -268,12 +249,12 @@ CurrentChart WorstCaseChart(std::optional<double> standardOhms, ESeries series,
         proposed = checked > 0.0 ? checked : std::nullopt;
     } else {
         bands.push_back(
-            BandOf(PartName(*standardOhms, series), *standardOhms, series, question.spread, *volts));
+            BandOf(PartText(*standardOhms, series), *standardOhms, series, question.spread, *volts));
         // The part the verdict proposes instead, where it proposes one.
         proposed = HoldingStandardOhms(*standardOhms, series, question.spread, bounds);
     }
     if (proposed) {
-        bands.push_back(BandOf(PartName(*proposed, series), *proposed, series, question.spread, *volts));
+        bands.push_back(BandOf(PartText(*proposed, series), *proposed, series, question.spread, *volts));
         bands.back().proposed = true;
     }
     return ChartOf(question.spread, *volts, std::move(bands), wanted, question.limitAmps,
@@ -325,15 +306,10 @@ std::string SeriesAt(const ChartSeries &series, double across)
     if (values.empty() || across < values.front().across || across > values.back().across) {
         return {};
     }
-    const auto after =
-        std::lower_bound(values.begin(), values.end(), across,
-                         [](const ChartSeries::Value &value, double at) { return value.across < at; });
-    double value = after->value;
-    if (after != values.begin() && after->across != across) {
-        const ChartSeries::Value &left = *std::prev(after);
-        value =
-            left.value + (across - left.across) / (after->across - left.across) * (after->value - left.value);
-    }
+    const double value = Interpolate(
+        std::span<const ChartSeries::Value>(values), across,
+        [](const ChartSeries::Value &v) { return v.across; },
+        [](const ChartSeries::Value &v) { return v.value; });
     return SignificantText(value) + " " + series.unit;
 }
 

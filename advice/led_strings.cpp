@@ -8,24 +8,10 @@
 #include <cmath>
 #include <limits>
 
+#include "advice/question_check.h"
+
 namespace ledcalc {
 namespace {
-
-bool AllFinite(const StringsQuestion &question)
-{
-    const DesignSpread &spread = question.worst.spread;
-    for (const double value :
-         {question.supplyVolts, question.ledVolts, question.amps, question.worst.lowestShare,
-          spread.supplyLowVolts, spread.supplyHighVolts, spread.ledLowVolts, spread.ledHighVolts,
-          spread.otherDropVolts, spread.led.ratedAmps, spread.led.logVolts, spread.led.seriesOhms,
-          spread.sourceLowOhms, spread.sourceHighOhms, question.worst.limitAmps,
-          question.worst.ambientCelsius}) {
-        if (!std::isfinite(value)) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // The index of the smallest standard value at or above the resistance (a
 // value within the noise allowance of it counts); the top one where the
@@ -264,23 +250,17 @@ void AddTotals(const StringsQuestion &question, StringsPlan &plan)
 
 } // namespace
 
-// Below 0 a curve's figure or a resistance would make some current rise with
-// the resistance; a figure that is not a number is the finite check's.
-bool CurrentsFallWithResistance(const DesignSpread &spread)
+WorstCaseQuestion OneLedQuestion(const StringsQuestion &question)
 {
-    for (const double figure : {spread.led.ratedAmps, spread.led.logVolts, spread.led.seriesOhms,
-                                spread.sourceLowOhms, spread.sourceHighOhms}) {
-        if (figure < 0) {
-            return false;
-        }
-    }
-    return true;
+    WorstCaseQuestion one = question.worst;
+    one.typed = WorstCaseQuestion::Typed{question.supplyVolts, question.ledVolts, question.amps};
+    return one;
 }
 
 bool CanPlan(const StringsQuestion &question)
 {
     const DesignSpread &spread = question.worst.spread;
-    return question.ledCount >= 1 && question.ledCount <= kMostLeds && AllFinite(question) &&
+    return question.ledCount >= 1 && question.ledCount <= kMostLeds && AllFinite(OneLedQuestion(question)) &&
            question.amps > 0 && question.ledVolts > 0 && spread.supplyLowVolts <= spread.supplyHighVolts &&
            spread.ledLowVolts <= spread.ledHighVolts && CurrentsFallWithResistance(spread);
 }

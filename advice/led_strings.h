@@ -12,7 +12,7 @@
 
 #include "advice/standard_parts.h"
 #include "advice/worst_case.h"
-#include "advice/worst_case_text.h"
+#include "advice/worst_case_question.h"
 
 namespace ledcalc {
 
@@ -65,10 +65,9 @@ struct StringsPlan {
 // refused for no reason.
 bool CanPlan(const StringsQuestion &question);
 
-// Whether every current of the spread falls as the resistance rises, which
-// the search for a value rests on: none of the LED curve's figures and
-// neither source resistance below 0.
-bool CurrentsFallWithResistance(const DesignSpread &spread);
+// The worst-case page's question with the strings' typed values: one LED
+// of the strings, as that page would ask about it.
+WorstCaseQuestion OneLedQuestion(const StringsQuestion &question);
 
 StringsPlan PlanStrings(const StringsQuestion &question);
 

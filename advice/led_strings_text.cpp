@@ -7,7 +7,9 @@
 
 #include "advice/milliamps_question.h"
 #include "advice/parts_text.h"
+#include "advice/question_check.h"
 #include "advice/unit_text.h"
+#include "advice/worst_case_text.h"
 
 namespace ledcalc {
 
@@ -29,16 +31,16 @@ std::string KindTitle(int count, int leds)
 // "5 × 2 V and 0.7 V other drop": what a string of n takes from the supply.
 std::string TakenText(int leds, double ledVolts, double otherDropVolts)
 {
-    std::string text = std::to_string(leds) + " \u00D7 " + InputText(ledVolts) + " V";
+    std::string text = std::to_string(leds) + " \u00D7 " + TypedVoltsText(ledVolts);
     if (otherDropVolts != 0) {
-        text += " and " + InputText(otherDropVolts) + " V other drop";
+        text += " and " + TypedVoltsText(otherDropVolts) + " other drop";
     }
     return text;
 }
 
 std::string ShareText(double share)
 {
-    return share == 0.5 ? std::string("half") : SignificantText(share * 100) + " %";
+    return share == 0.5 ? std::string("half") : SignificantPercentText(share);
 }
 
 // The most current a string may take: "the 25 mA limit", or without one
@@ -65,7 +67,7 @@ std::string TooDimText(const StringsQuestion &question, const StringTrial &trial
     const bool darkOnAny = WorstCaseWith(kLowestStandardOhms, question.series, trial.spread).mayNotLight &&
                            !(spread.supplyLowVolts - leds * spread.ledHighVolts - spread.otherDropVolts > 0);
     if (darkOnAny) {
-        return "at the lowest supply, " + InputText(spread.supplyLowVolts) + " V, " +
+        return "at the lowest supply, " + TypedVoltsText(spread.supplyLowVolts) + ", " +
                TakenText(leds, spread.ledHighVolts, spread.otherDropVolts) +
                " leave nothing for the resistor";
     }
@@ -92,9 +94,8 @@ std::string NoPartText(const StringsQuestion &question, const StringTrial &trial
 // the worst-case page checks it.
 bool OneLedNeedsNoResistor(const StringsQuestion &question)
 {
-    WorstCaseQuestion one = question.worst;
-    one.typed = WorstCaseQuestion::Typed{question.supplyVolts, question.ledVolts, question.amps};
-    const CurrentBounds bounds = BoundsFor(question.amps, one.limitAmps, one.lowestShare);
+    const WorstCaseQuestion one = OneLedQuestion(question);
+    const CurrentBounds bounds = one.Bounds();
     return LedAtOrAboveSource(one) && DirectResistorOhms(question.series, one.spread, bounds) == 0.0;
 }
 
@@ -107,7 +108,7 @@ std::string RefusalText(const StringsQuestion &question, int leds)
     switch (trial.refusal) {
     case StringRefusal::NoDrop:
         return start + TakenText(leds, question.ledVolts, spread.otherDropVolts) +
-               " leave nothing for the resistor at " + InputText(question.supplyVolts) + " V";
+               " leave nothing for the resistor at " + TypedVoltsText(question.supplyVolts);
     case StringRefusal::NoPart:
         return start + NoPartText(question, trial);
     case StringRefusal::OverLimit:
@@ -130,7 +131,7 @@ std::string LargerRatingText(const StringsQuestion &question, const StringsPlan 
     const StringTrial trial = TryString(question, refused);
     const std::optional<double> rating =
         RatingWithMargin(trial.worst.highResistorWatts, question.worst.ambientCelsius);
-    const std::string watts = UnitText(trial.worst.highResistorWatts, kWattsLadder);
+    const std::string watts = ScaledWattsText(trial.worst.highResistorWatts);
     const std::string who = refused == longer
                                 ? std::to_string(longer) + " in a string would put up to " + watts +
                                       " in each resistor, which needs "
@@ -161,26 +162,17 @@ std::string WhyNotLonger(const StringsQuestion &question, const StringsPlan &pla
 
 std::string ProblemWith(const StringsQuestion &question)
 {
-    const DesignSpread &spread = question.worst.spread;
     if (!(question.amps > 0) || !(question.ledVolts > 0)) {
-        return "No calculation yet: calculate a resistance first.";
+        return kNoCalculationText;
     }
-    if (!CanPlan(question)) {
-        if (question.ledCount < 1 || question.ledCount > kMostLeds) {
-            return "The number of LEDs must be from 1 to " + std::to_string(kMostLeds) + ".";
-        }
-        if (spread.supplyLowVolts > spread.supplyHighVolts) {
-            return "The lowest supply voltage is above the highest.";
-        }
-        if (spread.ledLowVolts > spread.ledHighVolts) {
-            return "The lowest LED voltage is above the highest.";
-        }
-        if (!CurrentsFallWithResistance(spread)) {
-            return "The LED's curve and the source's resistance must not be below 0.";
-        }
-        return "Every input must be a number.";
+    if (CanPlan(question)) {
+        return {};
     }
-    return {};
+    if (question.ledCount < 1 || question.ledCount > kMostLeds) {
+        return "The number of LEDs must be from 1 to " + std::to_string(kMostLeds) + ".";
+    }
+    const DesignSpread &spread = question.worst.spread;
+    return FirstProblem({RangesProblem(spread), CurveProblem(spread), kNotANumberText});
 }
 
 // The planner keeps every string between the lowest acceptable current
@@ -213,7 +205,7 @@ StringKindReport KindReport(const StringsQuestion &question, const LedString &st
     kind.current = UnitTextLike(string.amps, string.worst.highAmps, kAmpsLadder);
     kind.currentRange = UnitRangeText(string.worst.lowAmps, string.worst.highAmps, kAmpsLadder);
     kind.resistorVolts = "up to " + VoltsText(string.worst.highResistorVolts);
-    kind.resistorWatts = "up to " + UnitText(string.worst.highResistorWatts, kWattsLadder);
+    kind.resistorWatts = "up to " + ScaledWattsText(string.worst.highResistorWatts);
     kind.rating = RatingLine(string.worst, question.worst.ambientCelsius);
     kind.chip = ChipLine(string.worst, question.worst.ambientCelsius);
     return kind;
@@ -278,8 +270,8 @@ StringsReport ReportStrings(const StringsQuestion &question)
     report.arrangement = Arrangement(report.kinds);
     const DesignSpread &spread = question.worst.spread;
     if (spread.ledLowVolts == spread.ledHighVolts) {
-        report.arrangement += ", planned for LEDs all at exactly " + InputText(spread.ledLowVolts) +
-                              " V (no spread between LEDs)";
+        report.arrangement += ", planned for LEDs all at exactly " + TypedVoltsText(spread.ledLowVolts) +
+                              " (no spread between LEDs)";
     }
     report.verdict = PlanVerdict(question, plan);
     report.whyNotLonger = WhyNotLonger(question, plan);
@@ -292,7 +284,7 @@ StringsReport ReportStrings(const StringsQuestion &question)
         resistorWatts += string.count * string.amps * string.amps * string.ohms;
     }
     report.resistorPower = WattsText(resistorWatts);
-    report.efficiency = SignificantText(plan.efficiency * 100) + " %";
+    report.efficiency = SignificantPercentText(plan.efficiency);
     report.chart = StringsChart(question, plan);
     return report;
 }

@@ -34,7 +34,7 @@ KindWords WordsFor(double oneLedVolts, double amps)
     if (amps > kMostSingleLedAmps || !IsRedOrInfrared(oneLedVolts)) {
         return {"any single LED", "indicator LEDs 1-30 mA, power LEDs up to about 3 A"};
     }
-    const std::string of = " LED of " + InputText(oneLedVolts) + " V";
+    const std::string of = " LED of " + TypedVoltsText(oneLedVolts);
     if (FamilyOf(oneLedVolts) == LedFamily::Infrared) {
         return {"an infrared" + of, "infrared emitters 20-100 mA, infrared power LEDs up to about 1 A"};
     }
@@ -69,8 +69,8 @@ std::string PartAtMilliamps(double supplyVolts, double oneLedVolts, double meant
         return {};
     }
     const StandardPart &part = *advice.atOrAbove;
-    return " That would take " + OhmsText(part.ohms) + " (" + SeriesName(series) + "), giving " +
-           AmpsText(part.amps) + " and " + WattsText(part.watts) + " in the resistor.";
+    return " That would take " + PartText(part.ohms, series) + ", giving " + AmpsText(part.amps) + " and " +
+           WattsText(part.watts) + " in the resistor.";
 }
 
 } // namespace

@@ -1,51 +1,13 @@
-// Words and numbers for the standard-parts advice, written with std::to_chars
-// so that the user's locale never changes the decimal point.
+// Words for the standard-parts advice, their figures written by the unit
+// texts so that the user's locale never changes the decimal point.
 #include "advice/parts_text.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "advice/smd_code.h"
 #include "advice/unit_text.h"
 
 namespace ledcalc {
-namespace {
-
-// A value with one decimal, kept even when it is zero: "2.0".
-std::string OneDecimal(double value)
-{
-    std::array<char, 32> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 1);
-    return {buffer.data(), result.ptr};
-}
-
-} // namespace
-
-std::string OhmsText(double ohms)
-{
-    return UnitText(ohms, kOhmsLadder);
-}
-
-std::string AmpsText(double amps)
-{
-    return UnitText(amps, kAmpsLadder);
-}
-
-std::string WattsText(double watts)
-{
-    return SignificantText(watts) + " W";
-}
-
-std::string VoltageRangeText(double lowVolts, double highVolts)
-{
-    return OneDecimal(lowVolts) + "-" + OneDecimal(highVolts) + " V";
-}
-
-std::string PercentText(double fraction)
-{
-    return std::to_string(std::lround(fraction * 100)) + " %";
-}
 
 std::string ToleranceText(ESeries series)
 {

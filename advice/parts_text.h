@@ -1,5 +1,5 @@
-// The standard-parts advice in words: value, current and power texts, the
-// tolerance range, the rating, the colour bands, the SMD codes, the headroom
+// The standard-parts advice in words: the tolerance, the current range, the
+// rating, the colour bands, the SMD codes, the headroom
 // hints and the summary a user can copy. Numbers are written with "."
 // whatever the user's locale.
 #pragma once
@@ -12,22 +12,6 @@
 #include "advice/standard_parts.h"
 
 namespace ledcalc {
-
-// "4.7 Ω", "220 Ω", "4.7 kΩ", "1 MΩ", "1 GΩ": three significant digits at
-// most, in the unit that shows them from 1 to under 1000.
-std::string OhmsText(double ohms);
-
-// "13.2 mA", "1.5 A", "50 µA", "2 nA", likewise.
-std::string AmpsText(double amps);
-
-// "0.0382 W".
-std::string WattsText(double watts);
-
-// "1.8-2.2 V".
-std::string VoltageRangeText(double lowVolts, double highVolts);
-
-// "42 %": a fraction as a whole percentage.
-std::string PercentText(double fraction);
 
 // "\u00B11 %", "\u00B110 %".
 std::string ToleranceText(ESeries series);

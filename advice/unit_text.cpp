@@ -96,6 +96,12 @@ std::string FixedText(double value, int decimals)
     return {buffer.data(), result.ptr};
 }
 
+// Two ends joined, or one where they are the same.
+std::string OneOrRange(double low, double high, std::string (*text)(double), const char *unit)
+{
+    return low == high ? text(low) + unit : text(low) + "-" + text(high) + unit;
+}
+
 } // namespace
 
 const UnitLadder kAmpsLadder{kAmpsUnits, 3, 2};
@@ -105,6 +111,89 @@ const UnitLadder kWattsLadder{kWattsUnits, 2, 2};
 std::string VoltsText(double volts)
 {
     return SignificantText(volts) + " V";
+}
+
+std::string TypedVoltsText(double volts)
+{
+    return InputText(volts) + " V";
+}
+
+std::string TypedVoltsRangeText(double lowVolts, double highVolts)
+{
+    return InputText(lowVolts) + "-" + InputText(highVolts) + " V";
+}
+
+std::string TypedVoltsOrRangeText(double lowVolts, double highVolts)
+{
+    return OneOrRange(lowVolts, highVolts, InputText, " V");
+}
+
+std::string VoltsRangeText(double lowVolts, double highVolts)
+{
+    return OneOrRange(lowVolts, highVolts, SignificantText, " V");
+}
+
+std::string OneDecimalVoltsRangeText(double lowVolts, double highVolts)
+{
+    return FixedText(lowVolts, 1) + "-" + FixedText(highVolts, 1) + " V";
+}
+
+std::string OhmsText(double ohms)
+{
+    return UnitText(ohms, kOhmsLadder);
+}
+
+std::string PartText(double ohms, ESeries series)
+{
+    return OhmsText(ohms) + " (" + SeriesName(series) + ")";
+}
+
+std::string AmpsText(double amps)
+{
+    return UnitText(amps, kAmpsLadder);
+}
+
+std::string WattsText(double watts)
+{
+    return SignificantText(watts) + " W";
+}
+
+std::string ScaledWattsText(double watts)
+{
+    return UnitText(watts, kWattsLadder);
+}
+
+std::string PercentText(double fraction)
+{
+    return std::to_string(std::lround(fraction * 100)) + " %";
+}
+
+std::string SignificantPercentText(double fraction)
+{
+    return SignificantText(fraction * 100) + " %";
+}
+
+std::string CelsiusText(double celsius)
+{
+    return InputText(celsius) + " \u00B0C";
+}
+
+std::string HoursText(double hours)
+{
+    constexpr double kHoursPerDay = 24;
+    std::string text = SignificantText(hours) + " h";
+    if (hours >= 2 * kHoursPerDay) {
+        text += " (" + SignificantText(hours / kHoursPerDay) + " days)";
+    }
+    return text;
+}
+
+std::string MilliampHoursText(double milliampHours)
+{
+    constexpr double kWholeFrom = 100;
+    return (milliampHours >= kWholeFrom && milliampHours < 1e15 ? std::to_string(std::llround(milliampHours))
+                                                                : SignificantText(milliampHours)) +
+           " mAh";
 }
 
 std::string InputText(double value)

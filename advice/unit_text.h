@@ -1,11 +1,15 @@
-// Figures in the unit that suits them: three significant digits, written
-// with "." and never in exponent form, with the prefix that puts the number
-// shown between 1 and 1000 ("999 mA", then "1 A").
+// Every figure with its unit, and every range of them, in one place: three
+// significant digits, written with "." and never in exponent form, with
+// the prefix that puts the number shown between 1 and 1000 ("999 mA", then
+// "1 A"); a value the user typed in the digits it was typed with; a part's
+// value with its series.
 #pragma once
 
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "advice/standard_parts.h"
 
 namespace ledcalc {
 
@@ -28,6 +32,55 @@ std::string SignificantText(double value);
 
 // "3.45 V": three significant digits.
 std::string VoltsText(double volts);
+
+// "14.4 V": a voltage as it was typed (or a constant as it is written).
+std::string TypedVoltsText(double volts);
+
+// "11-14.4 V": a range as it was typed, both ends even where they are one.
+std::string TypedVoltsRangeText(double lowVolts, double highVolts);
+
+// "11-14.4 V", or "5 V" where both ends are one.
+std::string TypedVoltsOrRangeText(double lowVolts, double highVolts);
+
+// "8.4-10.2 V", or "8.4 V" where both ends are one: a range computed from
+// typed ones, each end to three significant digits.
+std::string VoltsRangeText(double lowVolts, double highVolts);
+
+// "1.8-2.2 V": both ends with one decimal, as the table of LED colours
+// gives them.
+std::string OneDecimalVoltsRangeText(double lowVolts, double highVolts);
+
+// "4.7 Ω", "220 Ω", "4.7 kΩ", "1 MΩ", "1 GΩ": three significant digits at
+// most, in the unit that shows them from 1 to under 1000.
+std::string OhmsText(double ohms);
+
+// "470 Ω (E12)": a standard part's value with the series it is of.
+std::string PartText(double ohms, ESeries series);
+
+// "13.2 mA", "1.5 A", "50 µA", "2 nA", likewise.
+std::string AmpsText(double amps);
+
+// "0.0382 W": in watts whatever the size.
+std::string WattsText(double watts);
+
+// "60.1 mW", "1.2 W": in the unit that suits it.
+std::string ScaledWattsText(double watts);
+
+// "42 %": a fraction as a whole percentage.
+std::string PercentText(double fraction);
+
+// "33.3 %": a fraction as a percentage to three significant digits.
+std::string SignificantPercentText(double fraction);
+
+// "25 °C", as typed.
+std::string CelsiusText(double celsius);
+
+// "38.2 h", and in days too where that is easier to grasp: "250 h (10.4
+// days)".
+std::string HoursText(double hours);
+
+// "2425 mAh" as the capacity box shows it, whole from 100 mAh; "60.5 mAh".
+std::string MilliampHoursText(double milliampHours);
 
 // A value as it was entered, "2.1", "0.015": the shortest digits that give
 // the value back; "-" for a value that is not a number or infinite.

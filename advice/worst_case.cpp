@@ -36,32 +36,6 @@ const std::array<ChipSize, 7> kChipSizes{{
     {"2512", 1.0, 200},
 }};
 
-const std::array<SupplyPreset, 13> kSupplyPresets{{
-    // The USB 2.0 standard, table 7-7: VBUS at a host or powered hub port.
-    {"USB port", 4.75, 5.25},
-    // A lithium-ion cell from 3.0 V, under which only some 3 % of its
-    // capacity is left above its cut-off, to full charge.
-    {"One Li-ion cell", 3.0, 4.2},
-    // A car's lead-acid battery, from a weak battery at rest to the
-    // alternator's charging voltage.
-    {"12 V car", 11.0, 14.4},
-    // Alkaline cells from where an LED circuit takes them as spent (1.0 V)
-    // to fresh (1.6 V).
-    {"Two AA cells", 2.0, 3.2},
-    // Six alkaline cells in one case, likewise.
-    {"9 V battery", 6.0, 9.6},
-    // A lithium coin cell from its end of discharge (2.0 V) to its open-circuit
-    // voltage fresh (3.2 V).
-    {"One coin cell", 2.0, 3.2},
-    {"Two coin cells", 4.0, 6.4},
-    {"Three AA cells", 3.0, 4.8},
-    {"Four AA cells", 4.0, 6.4},
-    {"Two NiMH cells", 2.0, 2.8},
-    {"Three NiMH cells", 3.0, 4.2},
-    {"Four NiMH cells", 4.0, 5.6},
-    {"Two Li-ion cells", 6.0, 8.4},
-}};
-
 DesignSpread StringOf(const DesignSpread &oneLed, int leds)
 {
     DesignSpread string = oneLed;

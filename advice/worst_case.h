@@ -3,7 +3,7 @@
 // resistor's tolerance all sit at their unkindest ends; the currents a
 // design must keep between and whether a part does; the standard value to
 // use instead; the power rating and chip size after derating for the
-// ambient temperature; and common supplies' ranges.
+// ambient temperature.
 #pragma once
 
 #include <array>
@@ -136,17 +136,5 @@ extern const std::array<ChipSize, 7> kChipSizes;
 // The smallest chip whose derated rating is at least twice the watts and
 // whose limiting voltage is at least the volts; none if none.
 std::optional<ChipSize> ChipFor(double watts, double volts, double ambientCelsius);
-
-struct SupplyPreset {
-    std::string_view name;
-    double lowVolts;
-    double highVolts;
-};
-
-// "USB port" 4.75-5.25 V, "One Li-ion cell" 3.0-4.2 V, "12 V car"
-// 11.0-14.4 V, "Two AA cells" 2.0-3.2 V, "9 V battery" 6.0-9.6 V, then
-// more cells: coin cells, three and four AA cells, NiMH cells, two Li-ion
-// cells, from their end voltage to fresh.
-extern const std::array<SupplyPreset, 13> kSupplyPresets;
 
 } // namespace ledcalc

@@ -11,6 +11,7 @@
 #include "advice/led_forward_voltages.h"
 #include "advice/milliamps_question.h"
 #include "advice/parts_text.h"
+#include "advice/question_check.h"
 #include "advice/unit_text.h"
 
 namespace ledcalc {
@@ -19,54 +20,19 @@ const char *const kDriverPageName = "Driver (Alt+V)";
 
 namespace {
 
-std::string CelsiusText(double celsius)
-{
-    return InputText(celsius) + " \u00B0C";
-}
-
-bool AllFinite(const WorstCaseQuestion &question)
-{
-    const DesignSpread &spread = question.spread;
-    for (const double value :
-         {spread.supplyLowVolts, spread.supplyHighVolts, spread.ledLowVolts, spread.ledHighVolts,
-          spread.otherDropVolts, question.limitAmps, question.ambientCelsius, question.lowestShare,
-          question.typed.value_or(WorstCaseQuestion::Typed{}).supplyVolts,
-          question.typed.value_or(WorstCaseQuestion::Typed{}).ledVolts,
-          question.typed.value_or(WorstCaseQuestion::Typed{}).amps, spread.led.ratedAmps, spread.led.logVolts,
-          spread.led.seriesOhms, spread.sourceLowOhms, spread.sourceHighOhms}) {
-        if (!std::isfinite(value)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Why the inputs give no figures; empty when they do.
 std::string ProblemWith(std::optional<double> standardOhms, const WorstCaseQuestion &question)
 {
-    const DesignSpread &spread = question.spread;
     if (!standardOhms || !(*standardOhms > 0)) {
         return "No recommended part yet: calculate a resistance first.";
     }
     if (!AllFinite(question)) {
-        return "Every input must be a number.";
+        return kNotANumberText;
     }
-    if (spread.supplyLowVolts > spread.supplyHighVolts) {
-        return "The lowest supply voltage is above the highest.";
-    }
-    if (spread.ledLowVolts > spread.ledHighVolts) {
-        return "The lowest LED voltage is above the highest.";
-    }
-    if (question.limitAmps < 0) {
-        return "The current limit must not be below 0.";
-    }
-    // Every current falls as a resistance rises only with these not below 0.
-    const LedCurve &led = spread.led;
-    if (led.ratedAmps < 0 || led.logVolts < 0 || led.seriesOhms < 0 || spread.sourceLowOhms < 0 ||
-        spread.sourceHighOhms < 0) {
-        return "The LED's curve and the source's resistance must not be below 0.";
-    }
-    return {};
+    const DesignSpread &spread = question.spread;
+    return FirstProblem({RangesProblem(spread),
+                         question.limitAmps < 0 ? "The current limit must not be below 0." : std::string(),
+                         CurveProblem(spread)});
 }
 
 std::string CurrentRangeOf(const WorstCase &worst)
@@ -122,10 +88,10 @@ std::string AtEnd(const DesignSpread &spread, bool lowest)
 {
     const double volts = lowest ? spread.supplyLowVolts : spread.supplyHighVolts;
     if (spread.supplyLowVolts == spread.supplyHighVolts) {
-        return "at " + InputText(volts) + " V";
+        return "at " + TypedVoltsText(volts);
     }
-    return std::string(lowest ? "at the lowest supply (" : "at the highest supply (") + InputText(volts) +
-           " V)";
+    return std::string(lowest ? "at the lowest supply (" : "at the highest supply (") +
+           TypedVoltsText(volts) + ")";
 }
 
 } // namespace
@@ -161,10 +127,8 @@ namespace {
 std::string RatingToBuy(double standardOhms, const WorstCaseQuestion &question, const WorstCase &worst)
 {
     const DesignSpread &spread = question.spread;
-    std::string text =
-        spread.supplyLowVolts == spread.supplyHighVolts
-            ? " at " + InputText(spread.supplyLowVolts) + " V"
-            : " over " + InputText(spread.supplyLowVolts) + "-" + InputText(spread.supplyHighVolts) + " V";
+    std::string text = (spread.supplyLowVolts == spread.supplyHighVolts ? " at " : " over ") +
+                       TypedVoltsOrRangeText(spread.supplyLowVolts, spread.supplyHighVolts);
     if (!question.typed) {
         return text;
     }
@@ -178,8 +142,8 @@ std::string RatingToBuy(double standardOhms, const WorstCaseQuestion &question, 
     const std::optional<double> here = RatingWithMargin(worst.highResistorWatts, question.ambientCelsius);
     if (typed && here && *typed != *here) {
         text += "; buy this rating, not the " + RatingText(*typed) +
-                " under Standard Parts, which answers the typed " + InputText(question.typed->supplyVolts) +
-                " V at room temperature alone";
+                " under Standard Parts, which answers the typed " +
+                TypedVoltsText(question.typed->supplyVolts) + " at room temperature alone";
     }
     return text;
 }
@@ -205,12 +169,12 @@ std::string NoValueHolds(ESeries series, const WorstCaseQuestion &question,
     neither.ledLowVolts = neither.ledHighVolts = led;
 
     const std::string none = "no " + SeriesName(series) + " resistor holds it ";
-    const std::string supplyRange = "the supply's range (" + InputText(spread.supplyLowVolts) + "-" +
-                                    InputText(spread.supplyHighVolts) + " V)";
+    const std::string supplyRange =
+        "the supply's range (" + TypedVoltsRangeText(spread.supplyLowVolts, spread.supplyHighVolts) + ")";
     const std::string ledSpread =
-        "the LEDs' spread (" + InputText(spread.ledLowVolts) + "-" + InputText(spread.ledHighVolts) + " V)";
-    const std::string atFixed = "at a fixed " + InputText(supply) + " V";
-    const std::string atTyped = "with every LED at " + InputText(led) + " V";
+        "the LEDs' spread (" + TypedVoltsRangeText(spread.ledLowVolts, spread.ledHighVolts) + ")";
+    const std::string atFixed = "at a fixed " + TypedVoltsText(supply);
+    const std::string atTyped = "with every LED at " + TypedVoltsText(led);
     const std::string driver = ": see " + std::string(kDriverPageName);
     const bool withoutSpread = anyHolds(noSpread);
     const bool onFixedSupply = anyHolds(fixedSupply);
@@ -233,10 +197,10 @@ std::string NoValueHolds(ESeries series, const WorstCaseQuestion &question,
 std::string VerdictText(double standardOhms, ESeries series, const WorstCaseQuestion &question,
                         const WorstCase &worst)
 {
-    const double wanted = question.typed ? question.typed->amps : 0;
-    const CurrentBounds bounds = BoundsFor(wanted, question.limitAmps, question.lowestShare);
+    const double wanted = question.TypedOrZeros().amps;
+    const CurrentBounds bounds = question.Bounds();
     const BoundsCheck check = CheckBounds(worst, bounds);
-    const std::string part = OhmsText(standardOhms) + " (" + SeriesName(series) + ")";
+    const std::string part = PartText(standardOhms, series);
     if (check.Holds()) {
         const std::string range = RangeWithinBounds(worst.lowAmps, worst.highAmps, bounds, wanted);
         if (!RatingWithMargin(worst.highResistorWatts, question.ambientCelsius)) {
@@ -281,8 +245,8 @@ std::string MayNotLightText(const WorstCase &worst, const DesignSpread &spread)
 
 std::string DirectVerdict(ESeries series, const WorstCaseQuestion &question, const WorstCase &direct)
 {
-    const double wanted = question.typed.value_or(WorstCaseQuestion::Typed{}).amps;
-    const CurrentBounds bounds = BoundsFor(wanted, question.limitAmps, question.lowestShare);
+    const double wanted = question.TypedOrZeros().amps;
+    const CurrentBounds bounds = question.Bounds();
     const BoundsCheck check = CheckBounds(direct, bounds);
     const DesignSpread &spread = question.spread;
     const bool source = spread.sourceLowOhms > 0 || spread.sourceHighOhms > 0;
@@ -299,8 +263,8 @@ std::string DirectVerdict(ESeries series, const WorstCaseQuestion &question, con
         faults += " (type the LED's maximum current as the limit)";
     }
     if (const std::optional<double> ohms = DirectResistorOhms(series, spread, bounds)) {
-        return faults + "; a resistor is needed: use " + OhmsText(*ohms) + " (" + SeriesName(series) +
-               "), giving " + CurrentRangeOf(WorstCaseWith(*ohms, series, spread));
+        return faults + "; a resistor is needed: use " + PartText(*ohms, series) + ", giving " +
+               CurrentRangeOf(WorstCaseWith(*ohms, series, spread));
     }
     return faults + "; " + NoValueHolds(series, question, [&](const DesignSpread &other) {
                return DirectResistorOhms(series, other, bounds).has_value();
@@ -317,30 +281,29 @@ WorstCaseReport ReportDirect(ESeries series, const WorstCaseQuestion &question)
         return report;
     }
     // Only called for an LED at or above a typed source.
-    const WorstCaseQuestion::Typed typed = question.typed.value_or(WorstCaseQuestion::Typed{});
+    const WorstCaseQuestion::Typed typed = question.TypedOrZeros();
     report.mismatch = MismatchText(typed.supplyVolts, typed.ledVolts, question.spread);
     if (!report.mismatch.empty()) {
         return report;
     }
-    report.checking = "No resistor: the LED's " + InputText(typed.ledVolts) + " V at " +
-                      AmpsText(typed.amps) + " is at or above the source's " + InputText(typed.supplyVolts) +
-                      " V, so the LED is checked straight on the source";
+    report.checking = "No resistor: the LED's " + TypedVoltsText(typed.ledVolts) + " at " +
+                      AmpsText(typed.amps) + " is at or above the source's " +
+                      TypedVoltsText(typed.supplyVolts) + ", so the LED is checked straight on the source";
     if (question.spread.ledLowVolts == question.spread.ledHighVolts) {
-        report.checking += ", with every LED at exactly " + InputText(question.spread.ledLowVolts) +
-                           " V (no spread between LEDs)";
+        report.checking += ", with every LED at exactly " + TypedVoltsText(question.spread.ledLowVolts) +
+                           " (no spread between LEDs)";
     }
     report.ledModel = LedModelText(typed.ledVolts, question.spread.led);
     const WorstCase direct = DirectWorstCase(question.spread);
     report.currentRange = CurrentRangeOf(direct);
     report.mayNotLight = MayNotLightText(direct, question.spread);
     report.verdict = DirectVerdict(series, question, direct);
-    const std::optional<double> ohms = DirectResistorOhms(
-        series, question.spread, BoundsFor(typed.amps, question.limitAmps, question.lowestShare));
+    const std::optional<double> ohms = DirectResistorOhms(series, question.spread, question.Bounds());
     if (ohms && *ohms > 0) {
         const WorstCase worst = WorstCaseWith(*ohms, series, question.spread);
         report.resistorVolts =
             "up to " + VoltsText(worst.highResistorVolts) + " across the " + OhmsText(*ohms) + " proposed";
-        report.resistorWatts = "up to " + UnitText(worst.highResistorWatts, kWattsLadder);
+        report.resistorWatts = "up to " + ScaledWattsText(worst.highResistorWatts);
         report.rating = RatingLine(worst, question.ambientCelsius);
         report.chip = ChipLine(worst, question.ambientCelsius);
     } else {
@@ -359,7 +322,7 @@ bool LedAtOrAboveSource(const WorstCaseQuestion &question)
     if (!question.typed || !AllFinite(question)) {
         return false;
     }
-    const WorstCaseQuestion::Typed typed = question.typed.value_or(WorstCaseQuestion::Typed{});
+    const WorstCaseQuestion::Typed typed = question.TypedOrZeros();
     return typed.amps > 0 && typed.ledVolts > 0 &&
            !(typed.supplyVolts - typed.ledVolts - question.spread.otherDropVolts > 0);
 }
@@ -370,10 +333,7 @@ std::optional<double> CheckedOhms(std::optional<double> standardOhms, ESeries se
     if (!LedAtOrAboveSource(question)) {
         return standardOhms;
     }
-    const double wanted = question.typed.value_or(WorstCaseQuestion::Typed{}).amps;
-    return DirectResistorOhms(series, question.spread,
-                              BoundsFor(wanted, question.limitAmps, question.lowestShare))
-        .value_or(0);
+    return DirectResistorOhms(series, question.spread, question.Bounds()).value_or(0);
 }
 
 std::string RatingLine(const WorstCase &worst, double ambientCelsius)
@@ -403,14 +363,14 @@ std::string MismatchText(double typedSupplyVolts, double typedLedVolts, const De
     const bool ledOutside = !Within(typedLedVolts, spread.ledLowVolts, spread.ledHighVolts);
     std::string text;
     if (supplyOutside) {
-        text = "The typed source voltage, " + InputText(typedSupplyVolts) +
-               " V, lies outside the supply range " + InputText(spread.supplyLowVolts) + "-" +
-               InputText(spread.supplyHighVolts) + " V";
+        text = "The typed source voltage, " + TypedVoltsText(typedSupplyVolts) +
+               ", lies outside the supply range " +
+               TypedVoltsRangeText(spread.supplyLowVolts, spread.supplyHighVolts);
     }
     if (ledOutside) {
         text += (text.empty() ? "The typed LED voltage, " : ", and the typed LED voltage, ") +
-                InputText(typedLedVolts) + " V, lies outside the LED range " + InputText(spread.ledLowVolts) +
-                "-" + InputText(spread.ledHighVolts) + " V";
+                TypedVoltsText(typedLedVolts) + ", lies outside the LED range " +
+                TypedVoltsRangeText(spread.ledLowVolts, spread.ledHighVolts);
     }
     if (text.empty()) {
         return text;
@@ -450,13 +410,13 @@ std::string LedModelText(double oneLedVolts, const LedCurve &curve)
         return VoltsText(LedVoltsAt(oneLedVolts, curve, amps)) + " at " + AmpsText(amps);
     };
     return "a typical " + std::string(FiguresOf(FamilyOf(oneLedVolts)).name) + " curve through the typed " +
-           InputText(oneLedVolts) + " V at " + AmpsText(curve.ratedAmps) + ": " + at(low) + ", " + at(high) +
-           " (assumed)";
+           TypedVoltsText(oneLedVolts) + " at " + AmpsText(curve.ratedAmps) + ": " + at(low) + ", " +
+           at(high) + " (assumed)";
 }
 
 std::string RangeChoiceText(std::string_view name, double lowVolts, double highVolts)
 {
-    return std::string(name) + " (" + InputText(lowVolts) + "-" + InputText(highVolts) + " V)";
+    return std::string(name) + " (" + TypedVoltsRangeText(lowVolts, highVolts) + ")";
 }
 
 std::string KeptFromLastText(const std::string &supply, std::optional<double> ambientCelsius)
@@ -497,15 +457,15 @@ WorstCaseReport ReportPart(std::optional<double> standardOhms, ESeries series,
     report.checking = "Checking " + OhmsText(*standardOhms) + " (" + SeriesName(series) + ", " +
                       ToleranceText(series) + "), the part recommended under Standard Parts";
     if (question.spread.ledLowVolts == question.spread.ledHighVolts) {
-        report.checking += ", with every LED at exactly " + InputText(question.spread.ledLowVolts) +
-                           " V (no spread between LEDs)";
+        report.checking += ", with every LED at exactly " + TypedVoltsText(question.spread.ledLowVolts) +
+                           " (no spread between LEDs)";
     }
-    report.ledModel = LedModelText(question.typed ? question.typed->ledVolts : 0, question.spread.led);
+    report.ledModel = LedModelText(question.TypedOrZeros().ledVolts, question.spread.led);
     const WorstCase worst = WorstCaseWith(*standardOhms, series, question.spread);
     report.currentRange = CurrentRangeOf(worst);
     report.mayNotLight = MayNotLightText(worst, question.spread);
     report.resistorVolts = "up to " + VoltsText(worst.highResistorVolts);
-    report.resistorWatts = "up to " + UnitText(worst.highResistorWatts, kWattsLadder);
+    report.resistorWatts = "up to " + ScaledWattsText(worst.highResistorWatts);
     report.verdict = VerdictText(*standardOhms, series, question, worst);
     report.rating = RatingLine(worst, question.ambientCelsius) + RatingToBuy(*standardOhms, question, worst);
     report.chip = ChipLine(worst, question.ambientCelsius);
@@ -532,9 +492,9 @@ std::string WorstCaseSummary(const WorstCaseQuestion &question, const WorstCaseR
 {
     const DesignSpread &spread = question.spread;
     std::string text = "Worst case\n";
-    text += "Supply: " + InputText(spread.supplyLowVolts) + "-" + InputText(spread.supplyHighVolts) + " V\n";
-    text += "LED voltage: " + InputText(spread.ledLowVolts) + "-" + InputText(spread.ledHighVolts) + " V\n";
-    text += "Other drop: " + InputText(spread.otherDropVolts) + " V\n";
+    text += "Supply: " + TypedVoltsRangeText(spread.supplyLowVolts, spread.supplyHighVolts) + "\n";
+    text += "LED voltage: " + TypedVoltsRangeText(spread.ledLowVolts, spread.ledHighVolts) + "\n";
+    text += "Other drop: " + TypedVoltsText(spread.otherDropVolts) + "\n";
     text += "Current limit: " + (question.limitAmps > 0 ? AmpsText(question.limitAmps) : "none") + "\n";
     text += "Ambient: " + CelsiusText(question.ambientCelsius) + "\n";
     if (!report.currentQuestion.empty()) {

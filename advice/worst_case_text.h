@@ -7,28 +7,9 @@
 #include <string>
 
 #include "advice/worst_case.h"
+#include "advice/worst_case_question.h"
 
 namespace ledcalc {
-
-// What the user asks about the recommended part.
-struct WorstCaseQuestion {
-    DesignSpread spread;
-    double limitAmps = 0; // the LED's maximum continuous current; 0: none typed
-    double ambientCelsius = 25;
-    // The calculation the part was chosen for: the typed source and LED
-    // voltages, which must lie within the ranges, and the wanted current.
-    struct Typed {
-        double supplyVolts = 0;
-        double ledVolts = 0;
-        double amps = 0;
-        bool operator==(const Typed &) const = default;
-    };
-    std::optional<Typed> typed;
-    // Every corner must keep at least this share of the wanted current: the
-    // lowest acceptable current, set on the strings page.
-    double lowestShare = 0.5;
-    bool operator==(const WorstCaseQuestion &) const = default;
-};
 
 // The page that compares the current drivers, as the other pages point to it.
 extern const char *const kDriverPageName; // "Driver (Alt+V)"

@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     text += DriversSummary(question, onCells) + CheckedChart(onCells.chart, AnyDouble(input));
     const DriverDesign regulator =
         DesignDriver(question, input.ConsumeBool() ? DriverKind::Switching : DriverKind::TwoTerminal);
-    const WorstCaseQuestion::Typed typed = question.worst.typed.value_or(WorstCaseQuestion::Typed{});
+    const WorstCaseQuestion::Typed typed = question.worst.TypedOrZeros();
     CheckRunDown(RunDown({battery.cells.cell, battery.cells.count, battery.capacityMilliampHours,
                           typed.ledVolts, spread.otherDropVolts, typed.amps, question.worst.lowestShare,
                           TypicalCurve(typed.ledVolts, typed.amps)},

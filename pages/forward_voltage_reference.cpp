@@ -7,7 +7,7 @@
 #include <QLabel>
 
 #include "advice/led_forward_voltages.h"
-#include "advice/parts_text.h"
+#include "advice/unit_text.h"
 #include "pages/readable_figure.h"
 
 ForwardVoltageReference::ForwardVoltageReference(QWidget *parent)
@@ -33,8 +33,8 @@ ForwardVoltageReference::ForwardVoltageReference(QWidget *parent)
     for (const auto &range : ledcalc::kTypicalForwardVoltages) {
         auto *colour = new QLabel(tr(range.colour), this);
         auto *volts = new QLabel(this);
-        ShowFigure(*volts,
-                   QString::fromStdString(ledcalc::VoltageRangeText(range.lowVolts, range.highVolts)));
+        ShowFigure(*volts, QString::fromStdString(
+                               ledcalc::OneDecimalVoltsRangeText(range.lowVolts, range.highVolts)));
         volts->setObjectName(QStringLiteral("lblForwardVoltage%1").arg(row));
         // The colour names the range for a screen reader, as a form's label
         // names its field.

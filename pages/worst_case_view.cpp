@@ -279,7 +279,7 @@ std::optional<ledcalc::CellPreset> WorstCaseView::ChosenCells() const
 {
     const int choice = cboSupply->currentIndex();
     if (choice > kAsTyped && choice <= static_cast<int>(kSupplyPresets.size())) {
-        return ledcalc::CellsOfPreset(kSupplyPresets.at(static_cast<std::size_t>(choice - 1)).name);
+        return ledcalc::CellsOfPreset(kSupplyPresets.at(static_cast<std::size_t>(choice - 1)).supply);
     }
     return std::nullopt;
 }

@@ -10,22 +10,11 @@
 #include "advice/cells/runtime.h"
 #include "advice/drivers/driver_report.h"
 #include "advice/parts_text.h"
+#include "advice/question_check.h"
 #include "advice/unit_text.h"
 
 namespace ledcalc {
 namespace {
-
-constexpr double kHoursPerDay = 24;
-
-// "38.2 h", and in days too where that is easier to grasp: "250 h (10.4 days)".
-std::string HoursText(double hours)
-{
-    std::string text = SignificantText(hours) + " h";
-    if (hours >= 2 * kHoursPerDay) {
-        text += " (" + SignificantText(hours / kHoursPerDay) + " days)";
-    }
-    return text;
-}
 
 // "step-up-down switching driver" from "Step-up-down switching driver".
 std::string Lowered(std::string name)
@@ -34,15 +23,6 @@ std::string Lowered(std::string name)
         name.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(name.front())));
     }
     return name;
-}
-
-// "2425 mAh" as the capacity box shows it, whole from 100 mAh; "60.5 mAh".
-std::string MilliampHoursText(double milliampHours)
-{
-    constexpr double kWholeFrom = 100;
-    return (milliampHours >= kWholeFrom && milliampHours < 1e15 ? std::to_string(std::llround(milliampHours))
-                                                                : SignificantText(milliampHours)) +
-           " mAh";
 }
 
 double Capacity(const BatteryQuestion &question)
@@ -61,7 +41,7 @@ LedCurve StringCurve(const BatteryQuestion &question, const WorstCaseQuestion::T
 
 RuntimeQuestion RuntimeOf(const BatteryQuestion &question)
 {
-    const WorstCaseQuestion::Typed typed = question.worst.typed.value_or(WorstCaseQuestion::Typed{});
+    const WorstCaseQuestion::Typed typed = question.worst.TypedOrZeros();
     return {question.cells.cell,
             question.cells.count,
             Capacity(question),
@@ -97,9 +77,10 @@ std::string CellsText(const BatteryQuestion &question)
     const int count = question.cells.count;
     const std::string fresh = VoltsText(count * kind.curve.front().volts);
     const std::string end = VoltsText(count * kind.curve.back().volts);
-    return std::string(question.cells.presetName) + " (" + std::string(kind.name) + "): " + capacity +
-           (count > 1 ? " each" : "") + " at a light load, " + fresh + " fresh (open circuit) down to " +
-           end + ", about " + OhmsText(count * kind.resistance.front().ohms) + " inside rising to " +
+    return std::string(PresetOf(question.cells.supply).name) + " (" + std::string(kind.name) +
+           "): " + capacity + (count > 1 ? " each" : "") + " at a light load, " + fresh +
+           " fresh (open circuit) down to " + end + ", about " +
+           OhmsText(count * kind.resistance.front().ohms) + " inside rising to " +
            OhmsText(count * kind.resistance.back().ohms) + " as " +
            (count > 1 ? "they empty" : "it empties") + " (typical figures)";
 }
@@ -152,7 +133,7 @@ std::string WorstText(const Runtime &typical, const Runtime &worst, const Batter
     const std::string part =
         driver ? "the driver at its slowest"
         : question.checkedOhms.value_or(0) > 0
-            ? "the resistor " + SignificantText(Tolerance(question.series) * 100) + " % high"
+            ? "the resistor " + SignificantPercentText(Tolerance(question.series)) + " high"
             : "no resistor";
     return "an LED of " + VoltsText(question.worst.spread.ledHighVolts) + ", " + part + ": bright enough " +
            BrightText(worst, AmpsText(run.lowestShare * run.wantedAmps)) + "; ends " +
@@ -238,7 +219,7 @@ CurrentChart ChartOf(const BatteryQuestion &question,
     chart.showsRange = false;
     chart.lines = lines;
     chart.description = "LED current over " + HoursText(hours) + " on " +
-                        Lowered(std::string(question.cells.presetName)) + ". ";
+                        Lowered(std::string(PresetOf(question.cells.supply).name)) + ". ";
     for (const auto &[name, runtime] : runs) {
         chart.bands.push_back(LineOf(name, runtime));
         chart.description += LineInWords(name, runtime, run.lowestShare * run.wantedAmps) + ". ";
@@ -258,9 +239,9 @@ CurrentChart ChartOf(const BatteryQuestion &question,
 
 std::string ProblemWith(const BatteryQuestion &question)
 {
-    const WorstCaseQuestion::Typed typed = question.worst.typed.value_or(WorstCaseQuestion::Typed{});
+    const WorstCaseQuestion::Typed typed = question.worst.TypedOrZeros();
     if (!question.checkedOhms || !(typed.amps > 0)) {
-        return "No calculation yet: calculate a resistance first.";
+        return kNoCalculationText;
     }
     const RuntimeLoad load{DriverKind::Resistor, Topology::None, *question.checkedOhms, 0, 0};
     if (!CanRun(RuntimeOf(question), load)) {
@@ -286,8 +267,7 @@ BatteryReport ReportBattery(const BatteryQuestion &question)
     // None where the LED is at or above the cells: theirs and the LED's own
     // resistance hold the current.
     const bool none = !(checkedOhms > 0);
-    const std::string resistor =
-        none ? std::string("No resistor") : OhmsText(checkedOhms) + " (" + SeriesName(question.series) + ")";
+    const std::string resistor = none ? std::string("No resistor") : PartText(checkedOhms, question.series);
     const RuntimeLoad resistorLoad{DriverKind::Resistor, Topology::None, checkedOhms, 0, 0};
     runs.emplace_back(resistor, RunDown(run, resistorLoad));
     if (runs.back().second.points.empty() || !std::isfinite(PlainEstimateHours(run))) {

@@ -15,7 +15,7 @@
 #include "advice/cells/cells.h"
 #include "advice/current_chart.h"
 #include "advice/standard_parts.h"
-#include "advice/worst_case_text.h"
+#include "advice/worst_case_question.h"
 
 namespace ledcalc {
 

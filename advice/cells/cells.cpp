@@ -37,6 +37,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "advice/interpolation.h"
+
 namespace ledcalc {
 namespace {
 
@@ -83,7 +85,7 @@ constexpr std::array<CurvePoint, 10> kLiIonCurve{{{0, 4.2},
 constexpr std::array<CapacityPoint, 3> kLiIonCapacity{{{0.1, 2425}, {1, 2375}, {5, 2230}}};
 constexpr std::array<ResistancePoint, 3> kLiIonResistance{{{0, 0.05}, {0.8, 0.06}, {1, 0.08}}};
 
-const std::array<CellKind, 5> kCellKinds{{
+constexpr std::array<CellKind, 5> kCellKinds{{
     {"CR2032", kCoinCurve, kCoinCapacity, kCoinResistance, 0.003, 2},
     {"alkaline AA", kAlkalineCurve, kAlkalineCapacity, kAlkalineResistance, 1, 4},
     {"NiMH AA", kNimhCurve, kNimhCapacity, kNimhResistance, 2, 4},
@@ -91,48 +93,110 @@ const std::array<CellKind, 5> kCellKinds{{
     {"18650 lithium-ion", kLiIonCurve, kLiIonCapacity, kLiIonResistance, 5, 4},
 }};
 
-// Between two points of a table by straight lines, the ends held beyond.
-template <typename Point, typename X, typename Y>
-double Between(std::span<const Point> table, double at, X x, Y y)
+} // namespace
+
+constexpr std::array<CellPreset, 11> kCellPresets{{
+    {Supply::OneLiIon, Cell::LiIon, 1},
+    {Supply::TwoAa, Cell::AlkalineAa, 2},
+    {Supply::NineVolt, Cell::NineVolt, 1},
+    {Supply::OneCoin, Cell::Coin, 1},
+    {Supply::TwoCoin, Cell::Coin, 2},
+    {Supply::ThreeAa, Cell::AlkalineAa, 3},
+    {Supply::FourAa, Cell::AlkalineAa, 4},
+    {Supply::TwoNimh, Cell::NimhAa, 2},
+    {Supply::ThreeNimh, Cell::NimhAa, 3},
+    {Supply::FourNimh, Cell::NimhAa, 4},
+    {Supply::TwoLiIon, Cell::LiIon, 2},
+}};
+
+namespace {
+
+// A voltage to the boxes' microvolt, so that three cells of 1.6 V show as
+// the 4.8 V they are, not as the 4.800000000000001 V their product is;
+// rounded by hand, as std::llround may not run while compiling.
+constexpr double ToMicrovolts(double volts)
 {
-    if (at <= x(table.front())) {
-        return y(table.front());
-    }
-    for (std::size_t i = 1; i < table.size(); ++i) {
-        if (at <= x(table[i])) {
-            const double share = (at - x(table[i - 1])) / (x(table[i]) - x(table[i - 1]));
-            return y(table[i - 1]) + share * (y(table[i]) - y(table[i - 1]));
+    constexpr double kPerVolt = 1e6;
+    const double microvolts = volts * kPerVolt;
+    const auto whole = static_cast<long long>(microvolts);
+    const bool up = microvolts - static_cast<double>(whole) >= 0.5;
+    return static_cast<double>(up ? whole + 1 : whole) / kPerVolt;
+}
+
+// A preset of cells, from their end voltage to fresh.
+constexpr SupplyPreset CellsSupply(Supply supply, std::string_view name)
+{
+    for (const CellPreset &cells : kCellPresets) {
+        if (cells.supply == supply) {
+            const CellKind &kind = kCellKinds.at(static_cast<std::size_t>(cells.cell));
+            return {supply, name, ToMicrovolts(cells.count * kind.curve.back().volts),
+                    ToMicrovolts(cells.count * kind.curve.front().volts)};
         }
     }
-    return y(table.back());
+    return {supply, name, 0, 0};
 }
 
 } // namespace
 
-const std::array<CellPreset, 11> kCellPresets{{
-    {"One Li-ion cell", Cell::LiIon, 1},
-    {"Two AA cells", Cell::AlkalineAa, 2},
-    {"9 V battery", Cell::NineVolt, 1},
-    {"One coin cell", Cell::Coin, 1},
-    {"Two coin cells", Cell::Coin, 2},
-    {"Three AA cells", Cell::AlkalineAa, 3},
-    {"Four AA cells", Cell::AlkalineAa, 4},
-    {"Two NiMH cells", Cell::NimhAa, 2},
-    {"Three NiMH cells", Cell::NimhAa, 3},
-    {"Four NiMH cells", Cell::NimhAa, 4},
-    {"Two Li-ion cells", Cell::LiIon, 2},
+constexpr std::array<SupplyPreset, 13> kSupplyPresets{{
+    // The USB 2.0 standard, table 7-7: VBUS at a host or powered hub port.
+    {Supply::UsbPort, "USB port", 4.75, 5.25},
+    // A lithium-ion cell from 3.0 V, under which only some 3 % of its
+    // capacity is left above its cut-off, to full charge.
+    CellsSupply(Supply::OneLiIon, "One Li-ion cell"),
+    // A car's lead-acid battery, from a weak battery at rest to the
+    // alternator's charging voltage.
+    {Supply::Car, "12 V car", 11.0, 14.4},
+    // Alkaline cells from where an LED circuit takes them as spent (1.0 V)
+    // to fresh (1.6 V).
+    CellsSupply(Supply::TwoAa, "Two AA cells"),
+    // Six alkaline cells in one case, likewise.
+    CellsSupply(Supply::NineVolt, "9 V battery"),
+    // A lithium coin cell from its end of discharge (2.0 V) to its
+    // open-circuit voltage fresh (3.2 V).
+    CellsSupply(Supply::OneCoin, "One coin cell"),
+    CellsSupply(Supply::TwoCoin, "Two coin cells"),
+    CellsSupply(Supply::ThreeAa, "Three AA cells"),
+    CellsSupply(Supply::FourAa, "Four AA cells"),
+    CellsSupply(Supply::TwoNimh, "Two NiMH cells"),
+    CellsSupply(Supply::ThreeNimh, "Three NiMH cells"),
+    CellsSupply(Supply::FourNimh, "Four NiMH cells"),
+    CellsSupply(Supply::TwoLiIon, "Two Li-ion cells"),
 }};
+
+// Each preset sits at its own place, and every range reaches from a lower
+// to a higher voltage: a cell preset without cells would have none.
+static_assert([] {
+    for (std::size_t i = 0; i < kSupplyPresets.size(); ++i) {
+        const SupplyPreset &preset = kSupplyPresets.at(i);
+        if (static_cast<std::size_t>(preset.supply) != i || !(preset.lowVolts < preset.highVolts)) {
+            return false;
+        }
+    }
+    return true;
+}());
+
+const SupplyPreset &PresetOf(Supply supply)
+{
+    return kSupplyPresets.at(static_cast<std::size_t>(supply));
+}
+
+std::optional<Supply> SupplyNamed(std::string_view name)
+{
+    const auto found = std::find_if(kSupplyPresets.begin(), kSupplyPresets.end(),
+                                    [name](const SupplyPreset &preset) { return preset.name == name; });
+    return found == kSupplyPresets.end() ? std::nullopt : std::optional(found->supply);
+}
 
 const CellKind &KindOf(Cell cell)
 {
     return kCellKinds.at(static_cast<std::size_t>(cell));
 }
 
-std::optional<CellPreset> CellsOfPreset(std::string_view presetName)
+std::optional<CellPreset> CellsOfPreset(Supply supply)
 {
-    const auto found =
-        std::find_if(kCellPresets.begin(), kCellPresets.end(),
-                     [presetName](const CellPreset &preset) { return preset.presetName == presetName; });
+    const auto found = std::find_if(kCellPresets.begin(), kCellPresets.end(),
+                                    [supply](const CellPreset &preset) { return preset.supply == supply; });
     return found == kCellPresets.end() ? std::nullopt : std::optional(*found);
 }
 
@@ -148,14 +212,14 @@ double FreshOhms(const CellPreset &cells)
 
 double CellVolts(const CellKind &kind, double share)
 {
-    return Between(
+    return Interpolate(
         kind.curve, share, [](const CurvePoint &p) { return p.share; },
         [](const CurvePoint &p) { return p.volts; });
 }
 
 double CellOhms(const CellKind &kind, double share)
 {
-    return Between(
+    return Interpolate(
         kind.resistance, share, [](const ResistancePoint &p) { return p.share; },
         [](const ResistancePoint &p) { return p.ohms; });
 }
@@ -163,7 +227,7 @@ double CellOhms(const CellKind &kind, double share)
 double CapacityAt(const CellKind &kind, double amps)
 {
     // Capacity falls about evenly with each tenfold of current.
-    return Between(
+    return Interpolate(
         kind.capacity, std::log10(std::max(amps, 1e-12)),
         [](const CapacityPoint &p) { return std::log10(p.amps); },
         [](const CapacityPoint &p) { return p.milliampHours; });

@@ -40,10 +40,47 @@ enum class Cell { Coin, AlkalineAa, NimhAa, NineVolt, LiIon };
 
 const CellKind &KindOf(Cell cell);
 
-// A supply preset that stands for cells: its name on the worst-case page,
-// and which cells, how many in series.
+// What a supply preset is, whatever the page calls it.
+enum class Supply {
+    UsbPort,
+    OneLiIon,
+    Car,
+    TwoAa,
+    NineVolt,
+    OneCoin,
+    TwoCoin,
+    ThreeAa,
+    FourAa,
+    TwoNimh,
+    ThreeNimh,
+    FourNimh,
+    TwoLiIon,
+};
+
+// A supply the worst-case page offers, with its name there and its range.
+struct SupplyPreset {
+    Supply supply = Supply::UsbPort;
+    std::string_view name;
+    double lowVolts = 0;
+    double highVolts = 0;
+};
+
+// "USB port" 4.75-5.25 V, "One Li-ion cell" 3.0-4.2 V, "12 V car"
+// 11.0-14.4 V, "Two AA cells" 2.0-3.2 V, "9 V battery" 6.0-9.6 V, then
+// more cells: coin cells, three and four AA cells, NiMH cells, two Li-ion
+// cells, in the order the page lists them. A preset of cells ranges from
+// its cells' end voltage to fresh, as their curve gives them.
+extern const std::array<SupplyPreset, 13> kSupplyPresets;
+
+const SupplyPreset &PresetOf(Supply supply);
+
+// The preset the page lists under that name; none for another name. For
+// tests and tools that pick a preset as a person reads it.
+std::optional<Supply> SupplyNamed(std::string_view name);
+
+// A supply preset that stands for cells: which cells, how many in series.
 struct CellPreset {
-    std::string_view presetName;
+    Supply supply = Supply::OneCoin;
     Cell cell = Cell::Coin;
     int count = 1;
 };
@@ -51,7 +88,7 @@ struct CellPreset {
 extern const std::array<CellPreset, 11> kCellPresets;
 
 // The cells a supply preset stands for; none for a preset that is no cell.
-std::optional<CellPreset> CellsOfPreset(std::string_view presetName);
+std::optional<CellPreset> CellsOfPreset(Supply supply);
 
 // The internal resistance of a preset's cells together, spent and fresh.
 double SpentOhms(const CellPreset &cells);

@@ -12,7 +12,7 @@ namespace {
 
 RuntimeQuestion RuntimeOf(const DriverQuestion &question, const DriverCells &cells)
 {
-    const WorstCaseQuestion::Typed typed = question.worst.typed.value_or(WorstCaseQuestion::Typed{});
+    const WorstCaseQuestion::Typed typed = question.worst.TypedOrZeros();
     const LedCurve &one = question.worst.spread.led;
     const LedCurve curve = one.ratedAmps > 0 ? one : TypicalCurve(typed.ledVolts, typed.amps);
     const double capacity = cells.capacityMilliampHours > 0 ? cells.capacityMilliampHours
@@ -30,7 +30,7 @@ RuntimeQuestion RuntimeOf(const DriverQuestion &question, const DriverCells &cel
 // "one Li-ion cell" from "One Li-ion cell"; "a 9 V battery" from "9 V battery".
 std::string CellsName(const CellPreset &cells)
 {
-    std::string name(cells.presetName);
+    std::string name(PresetOf(cells.supply).name);
     if (name.empty()) {
         return name;
     }

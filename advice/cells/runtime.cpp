@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "advice/question_check.h"
+
 namespace ledcalc {
 namespace {
 
@@ -216,19 +218,7 @@ bool Advance(const Run &run, double share, Progress &progress)
 
 bool Finite(const LedCurve &curve)
 {
-    return std::isfinite(curve.ratedAmps) && std::isfinite(curve.logVolts) && std::isfinite(curve.seriesOhms);
-}
-
-bool AllFinite(const RuntimeQuestion &question, const RuntimeLoad &load)
-{
-    for (const double value :
-         {question.capacityMilliampHours, question.ledVolts, question.otherDropVolts, question.wantedAmps,
-          question.lowestShare, load.ohms, load.setAmps, load.headroomVolts}) {
-        if (!std::isfinite(value)) {
-            return false;
-        }
-    }
-    return true;
+    return AllFinite({curve.ratedAmps, curve.logVolts, curve.seriesOhms});
 }
 
 } // namespace
@@ -241,10 +231,12 @@ RuntimeLoad LoadOf(const DriverDesign &design)
 bool CanRun(const RuntimeQuestion &question, const RuntimeLoad &load)
 {
     const bool draws = load.kind == DriverKind::Resistor ? load.ohms >= 0 : load.setAmps > 0;
-    return AllFinite(question, load) && question.count >= 1 &&
-           question.count <= KindOf(question.cell).mostInSeries && question.capacityMilliampHours > 0 &&
-           question.ledVolts > 0 && question.otherDropVolts >= 0 && question.wantedAmps > 0 &&
-           question.lowestShare >= 0 && load.headroomVolts >= 0 && draws;
+    return AllFinite({question.capacityMilliampHours, question.ledVolts, question.otherDropVolts,
+                      question.wantedAmps, question.lowestShare, load.ohms, load.setAmps,
+                      load.headroomVolts}) &&
+           question.count >= 1 && question.count <= KindOf(question.cell).mostInSeries &&
+           question.capacityMilliampHours > 0 && question.ledVolts > 0 && question.otherDropVolts >= 0 &&
+           question.wantedAmps > 0 && question.lowestShare >= 0 && load.headroomVolts >= 0 && draws;
 }
 
 Runtime RunDown(const RuntimeQuestion &question, const RuntimeLoad &load, int steps)

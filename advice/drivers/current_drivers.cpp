@@ -25,6 +25,8 @@
 #include <cmath>
 #include <limits>
 
+#include "advice/question_check.h"
+
 namespace ledcalc {
 namespace {
 
@@ -66,26 +68,9 @@ constexpr double kJunctionCelsius = 150;
 constexpr double kSmallResistorWatts = 1;
 constexpr double kLargerResistorWatts = 5;
 
-bool AllFinite(const DriverQuestion &question)
-{
-    const WorstCaseQuestion &worst = question.worst;
-    const DesignSpread &spread = worst.spread;
-    const WorstCaseQuestion::Typed typed = worst.typed.value_or(WorstCaseQuestion::Typed{});
-    for (const double value :
-         {spread.supplyLowVolts, spread.supplyHighVolts, spread.ledLowVolts, spread.ledHighVolts,
-          spread.otherDropVolts, worst.limitAmps, worst.ambientCelsius, worst.lowestShare, typed.supplyVolts,
-          typed.ledVolts, typed.amps, question.checkedOhms.value_or(1), question.ownFigures.headroomVolts,
-          question.ownFigures.accuracy}) {
-        if (!std::isfinite(value)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 double WantedAmps(const DriverQuestion &question)
 {
-    return question.worst.typed.value_or(WorstCaseQuestion::Typed{}).amps;
+    return question.worst.TypedOrZeros().amps;
 }
 
 DriverFigures FiguresFor(const DriverQuestion &question, DriverKind kind)
@@ -188,7 +173,7 @@ void Judge(DriverDesign &design, const DriverQuestion &question)
     design.highAmps = DriverAmpsAt(design, string, string.supplyHighVolts, true).value_or(0);
     const WorstCase range{design.lowAmps, design.highAmps, 0, 0, IsDark(string, design.lowAmps)};
     design.check = CheckBounds(range, DriverBounds(question));
-    const WorstCaseQuestion::Typed typed = question.worst.typed.value_or(WorstCaseQuestion::Typed{});
+    const WorstCaseQuestion::Typed typed = question.worst.TypedOrZeros();
     // Typical parts: the LEDs as typed, the part at its set value.
     DesignSpread typical = string;
     typical.ledLowVolts = typical.ledHighVolts = question.leds * typed.ledVolts;
@@ -226,7 +211,7 @@ DriverDesign ResistorDesign(const DriverQuestion &question)
     DriverDesign design;
     design.figures = {0, Tolerance(question.series)};
     const DesignSpread string = StringSpread(question);
-    const WorstCaseQuestion::Typed typed = question.worst.typed.value_or(WorstCaseQuestion::Typed{});
+    const WorstCaseQuestion::Typed typed = question.worst.TypedOrZeros();
     std::optional<double> ohms;
     if (question.leds == 1 && question.checkedOhms) {
         ohms = question.checkedOhms;
@@ -259,7 +244,7 @@ DriverDesign TwoTerminalDesign(const DriverQuestion &question)
     DriverDesign design;
     design.kind = DriverKind::TwoTerminal;
     design.figures = FiguresFor(question, design.kind);
-    const double wanted = question.worst.typed.value_or(WorstCaseQuestion::Typed{}).amps;
+    const double wanted = question.worst.TypedOrZeros().amps;
     const CurrentBounds bounds = DriverBounds(question);
     const double accuracy = design.figures.accuracy;
     // The common current nearest the wanted one among those that keep the
@@ -305,7 +290,7 @@ DriverDesign SetByResistor(const DriverQuestion &question, DriverKind kind, doub
     design.kind = kind;
     design.parts = parts;
     design.figures = FiguresFor(question, kind);
-    const double wanted = question.worst.typed.value_or(WorstCaseQuestion::Typed{}).amps;
+    const double wanted = question.worst.TypedOrZeros().amps;
     const double tolerance = Tolerance(question.series);
     const double accuracy = design.figures.accuracy;
     const CurrentBounds bounds = DriverBounds(question);
@@ -353,7 +338,7 @@ DriverDesign SetByResistor(const DriverQuestion &question, DriverKind kind, doub
 
 DriverDesign AdjustableDesign(const DriverQuestion &question)
 {
-    const double wanted = question.worst.typed.value_or(WorstCaseQuestion::Typed{}).amps;
+    const double wanted = question.worst.TypedOrZeros().amps;
     if (wanted < kAdjustableLeastAmps * (1 - kBinaryNoise) || wanted > MostAmpsOf(DriverKind::Adjustable)) {
         DriverDesign design;
         design.kind = DriverKind::Adjustable;
@@ -540,12 +525,15 @@ bool CanCompare(const DriverQuestion &question)
                           spread.otherDropVolts >= 0 && question.worst.typed &&
                           question.worst.typed->supplyVolts > 0 && question.worst.typed->ledVolts > 0;
     const double ambient = question.worst.ambientCelsius;
-    return AllFinite(question) && voltages && question.worst.typed->amps > 0 &&
-           ambient >= kLowestAmbientCelsius && ambient <= kHighestAmbientCelsius && question.leds >= 1 &&
-           question.leds <= kMostSeriesLeds && spread.supplyLowVolts <= spread.supplyHighVolts &&
-           spread.ledLowVolts <= spread.ledHighVolts && question.worst.limitAmps >= 0 &&
-           question.ownFigures.headroomVolts >= 0 && question.ownFigures.accuracy >= 0 &&
-           question.ownFigures.accuracy < 1 && (!question.checkedOhms || *question.checkedOhms >= 0);
+    const bool finite = AllFinite(question.worst) &&
+                        AllFinite({question.checkedOhms.value_or(1), question.ownFigures.headroomVolts,
+                                   question.ownFigures.accuracy});
+    return finite && voltages && question.worst.typed->amps > 0 && ambient >= kLowestAmbientCelsius &&
+           ambient <= kHighestAmbientCelsius && question.leds >= 1 && question.leds <= kMostSeriesLeds &&
+           spread.supplyLowVolts <= spread.supplyHighVolts && spread.ledLowVolts <= spread.ledHighVolts &&
+           question.worst.limitAmps >= 0 && question.ownFigures.headroomVolts >= 0 &&
+           question.ownFigures.accuracy >= 0 && question.ownFigures.accuracy < 1 &&
+           (!question.checkedOhms || *question.checkedOhms >= 0);
 }
 
 DesignSpread StringSpread(const DriverQuestion &question)
@@ -555,8 +543,7 @@ DesignSpread StringSpread(const DriverQuestion &question)
 
 CurrentBounds DriverBounds(const DriverQuestion &question)
 {
-    return BoundsFor(question.worst.typed.value_or(WorstCaseQuestion::Typed{}).amps, question.worst.limitAmps,
-                     question.worst.lowestShare);
+    return question.worst.Bounds();
 }
 
 DriverDesign DesignDriver(const DriverQuestion &question, DriverKind kind)

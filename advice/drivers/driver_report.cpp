@@ -8,7 +8,9 @@
 
 #include "advice/milliamps_question.h"
 #include "advice/parts_text.h"
+#include "advice/question_check.h"
 #include "advice/unit_text.h"
+#include "advice/worst_case_text.h"
 
 namespace ledcalc {
 namespace {
@@ -19,21 +21,7 @@ constexpr std::size_t kMostChartedOthers = 3;
 
 double WantedAmps(const DriverQuestion &question)
 {
-    return question.worst.typed.value_or(WorstCaseQuestion::Typed{}).amps;
-}
-
-// A range as typed, "11-14.4 V", or one computed from it, "8.4-10.2 V".
-std::string VoltsRange(double lowVolts, double highVolts, bool computed = false)
-{
-    const auto text = [computed](double volts) {
-        return computed ? SignificantText(volts) : InputText(volts);
-    };
-    return lowVolts == highVolts ? text(lowVolts) + " V" : text(lowVolts) + "-" + text(highVolts) + " V";
-}
-
-std::string PercentFigure(double share)
-{
-    return SignificantText(share * 100) + " %";
+    return question.worst.TypedOrZeros().amps;
 }
 
 // "a two-terminal ...", "an adjustable ...".
@@ -57,7 +45,7 @@ std::string SetPart(const DriverDesign &design, ESeries series)
     if (design.kind == DriverKind::Resistor && design.setOhms == 0) {
         return "none, the LED straight on the source";
     }
-    std::string part = OhmsText(design.setOhms) + " (" + SeriesName(series) + ")";
+    std::string part = PartText(design.setOhms, series);
     switch (design.kind) {
     case DriverKind::Resistor:
         return part;
@@ -84,7 +72,7 @@ std::string Title(const DriverDesign &design, ESeries series)
 // The band's name on the chart, short enough for its legend and readout.
 std::string ChartName(const DriverDesign &design, ESeries series)
 {
-    const std::string part = OhmsText(design.setOhms) + " (" + SeriesName(series) + ")";
+    const std::string part = PartText(design.setOhms, series);
     switch (design.kind) {
     case DriverKind::Resistor:
         return design.setOhms == 0 ? std::string("No resistor") : "Resistor " + part;
@@ -233,7 +221,7 @@ std::string RefusalText(const DriverDesign &design, const DriverQuestion &questi
 {
     switch (design.refusal) {
     case DriverRefusal::NoResistorDrop: {
-        const WorstCaseQuestion::Typed typed = question.worst.typed.value_or(WorstCaseQuestion::Typed{});
+        const WorstCaseQuestion::Typed typed = question.worst.TypedOrZeros();
         return "cannot be sized: " + std::to_string(question.leds) + " \u00D7 " + InputText(typed.ledVolts) +
                " V leave nothing of the typed " + InputText(typed.supplyVolts) + " V";
     }
@@ -304,7 +292,7 @@ std::string PackageNames(DriverKind kind)
 std::string Assumes(const DriverDesign &design, const DriverQuestion &question)
 {
     const DriverFigures &figures = design.figures;
-    const std::string accuracy = "\u00B1" + PercentFigure(figures.accuracy);
+    const std::string accuracy = "\u00B1" + SignificantPercentText(figures.accuracy);
     const std::string headroom = InputText(figures.headroomVolts) + " V";
     const std::string whose = question.ownKind == design.kind ? "Yours: " : "Typical: ";
     switch (design.kind) {
@@ -341,7 +329,7 @@ std::string Assumes(const DriverDesign &design, const DriverQuestion &question)
     case DriverKind::Switching:
         break;
     }
-    return whose + PercentFigure(kSwitchingEfficiency) + " efficient, " + accuracy +
+    return whose + SignificantPercentText(kSwitchingEfficiency) + " efficient, " + accuracy +
            "; a step-down driver needs about " + headroom + " above the LEDs, a step-up one the LEDs " +
            headroom + " above the supply";
 }
@@ -352,21 +340,9 @@ std::string EfficiencyText(const DriverDesign &design, const DriverQuestion &que
         return {};
     }
     if (design.efficiency > 0) {
-        return PercentFigure(design.efficiency);
+        return SignificantPercentText(design.efficiency);
     }
-    return "none: no current at the typed " +
-           InputText(question.worst.typed.value_or(WorstCaseQuestion::Typed{}).supplyVolts) + " V";
-}
-
-// "123 h", "250 h (10.4 days)".
-std::string HoursText(double hours)
-{
-    constexpr double kHoursPerDay = 24;
-    std::string text = SignificantText(hours) + " h";
-    if (hours >= 2 * kHoursPerDay) {
-        text += " (" + SignificantText(hours / kHoursPerDay) + " days)";
-    }
-    return text;
+    return "none: no current at the typed " + InputText(question.worst.TypedOrZeros().supplyVolts) + " V";
 }
 
 // Why a design that ran on the cells is not weighed by its hours.
@@ -484,8 +460,8 @@ std::string WhyNotLinear(const std::vector<DriverDesign> &designs, const DriverQ
 std::string WhySwitching(const DriverDesign &design, const DriverQuestion &question)
 {
     const DesignSpread string = StringSpread(question);
-    const std::string leds = VoltsRange(string.ledLowVolts + string.otherDropVolts,
-                                        string.ledHighVolts + string.otherDropVolts, true);
+    const std::string leds = VoltsRangeText(string.ledLowVolts + string.otherDropVolts,
+                                            string.ledHighVolts + string.otherDropVolts);
     switch (design.topology) {
     case Topology::StepDown:
         return "as the supply stays well above the LEDs' " + leds;
@@ -497,7 +473,7 @@ std::string WhySwitching(const DriverDesign &design, const DriverQuestion &quest
     }
     const bool crosses = string.supplyLowVolts <= string.ledHighVolts + string.otherDropVolts &&
                          string.supplyHighVolts >= string.ledLowVolts + string.otherDropVolts;
-    return "as the supply (" + VoltsRange(string.supplyLowVolts, string.supplyHighVolts) +
+    return "as the supply (" + TypedVoltsOrRangeText(string.supplyLowVolts, string.supplyHighVolts) +
            (crosses ? ") crosses the LEDs' " : ") comes close to the LEDs' ") + leds;
 }
 
@@ -552,7 +528,7 @@ std::string CellsVerdict(const std::vector<DriverDesign> &designs, const DriverQ
                          const CellHours &hours, const DriverDesign &chosen)
 {
     const DesignSpread string = StringSpread(question);
-    const std::string over = " over " + VoltsRange(string.supplyLowVolts, string.supplyHighVolts);
+    const std::string over = " over " + TypedVoltsOrRangeText(string.supplyLowVolts, string.supplyHighVolts);
     const double longest = LongestBrightHours(designs, hours);
     const double bright = hours.brightHours.at(IndexOf(designs, chosen)).value_or(0);
     std::string text = "On " + hours.cells +
@@ -569,7 +545,7 @@ std::string CellsVerdict(const std::vector<DriverDesign> &designs, const DriverQ
         if (longestName.back() == ',') {
             longestName.pop_back();
         }
-        text += ", within " + PercentFigure(kHoursShare) + " of the longest (" + longestName + ": " +
+        text += ", within " + SignificantPercentText(kHoursShare) + " of the longest (" + longestName + ": " +
                 HoursText(longest) + ").";
     }
     const std::string range = UnitRangeText(chosen.lowAmps, chosen.highAmps, kAmpsLadder);
@@ -597,7 +573,7 @@ std::string SimplerLed(const DriverQuestion &question, bool onCells)
     constexpr double kLowColourVolts = 2.0; // red to yellow-green
     constexpr double kHigherRailVolts = 5.0;
     const DesignSpread string = StringSpread(question);
-    const WorstCaseQuestion::Typed typed = question.worst.typed.value_or(WorstCaseQuestion::Typed{});
+    const WorstCaseQuestion::Typed typed = question.worst.TypedOrZeros();
     const double other = string.otherDropVolts;
     const bool under = string.supplyLowVolts <= string.ledHighVolts + other;
     if (question.leds != 1 || !under || FamilyOf(typed.ledVolts) == LedFamily::AlInGaP ||
@@ -607,7 +583,7 @@ std::string SimplerLed(const DriverQuestion &question, bool onCells)
     const auto part = [&](double supply, double led) {
         const std::optional<double> ohms =
             StandardAtOrAbove(question.series, (supply - other - led) / typed.amps);
-        return ohms ? OhmsText(*ohms) + " (" + SeriesName(question.series) + ")" : std::string();
+        return ohms ? PartText(*ohms, question.series) : std::string();
     };
     std::string text = " Simpler: an LED of about " + InputText(kLowColourVolts) +
                        " V (red to yellow-green) takes " + part(typed.supplyVolts, kLowColourVolts) +
@@ -636,7 +612,7 @@ std::string Verdict(const std::vector<DriverDesign> &designs, const DriverQuesti
                     const CellHours *hours)
 {
     const DesignSpread string = StringSpread(question);
-    const std::string over = " over " + VoltsRange(string.supplyLowVolts, string.supplyHighVolts);
+    const std::string over = " over " + TypedVoltsOrRangeText(string.supplyLowVolts, string.supplyHighVolts);
     if (hours != nullptr) {
         if (const DriverDesign *chosen = ChosenOnCells(designs, *hours)) {
             return CellsVerdict(designs, question, *hours, *chosen);
@@ -753,16 +729,15 @@ std::string CircuitText(const DriverQuestion &question)
 {
     const DesignSpread &spread = question.worst.spread;
     const CurrentBounds bounds = DriverBounds(question);
-    std::string text = "Over " + VoltsRange(spread.supplyLowVolts, spread.supplyHighVolts) + ": " +
+    std::string text = "Over " + TypedVoltsOrRangeText(spread.supplyLowVolts, spread.supplyHighVolts) + ": " +
                        std::to_string(question.leds) + (question.leds == 1 ? " LED of " : " LEDs of ") +
-                       VoltsRange(spread.ledLowVolts, spread.ledHighVolts);
+                       TypedVoltsOrRangeText(spread.ledLowVolts, spread.ledHighVolts);
     if (spread.ledLowVolts == spread.ledHighVolts) {
         text += " (no spread between LEDs)";
     }
     if (question.leds > 1) {
         text += " in series (" +
-                VoltsRange(question.leds * spread.ledLowVolts, question.leds * spread.ledHighVolts, true) +
-                ")";
+                VoltsRangeText(question.leds * spread.ledLowVolts, question.leds * spread.ledHighVolts) + ")";
     }
     if (spread.otherDropVolts != 0) {
         text += " and " + InputText(spread.otherDropVolts) + " V other drop";
@@ -778,16 +753,13 @@ std::string ProblemWith(const DriverQuestion &question)
 {
     const DesignSpread &spread = question.worst.spread;
     if (!question.worst.typed || !(question.worst.typed->amps > 0)) {
-        return "No calculation yet: calculate a resistance first.";
+        return kNoCalculationText;
     }
     if (CanCompare(question)) {
         return {};
     }
-    if (spread.supplyLowVolts > spread.supplyHighVolts) {
-        return "The lowest supply voltage is above the highest.";
-    }
-    if (spread.ledLowVolts > spread.ledHighVolts) {
-        return "The lowest LED voltage is above the highest.";
+    if (std::string ranges = RangesProblem(spread); !ranges.empty()) {
+        return ranges;
     }
     if (spread.supplyLowVolts < 0 || spread.ledLowVolts < 0 || spread.otherDropVolts < 0) {
         return "No voltage may be below 0.";
@@ -797,7 +769,7 @@ std::string ProblemWith(const DriverQuestion &question)
         return "The ambient temperature must be from " + InputText(kLowestAmbientCelsius) + " to " +
                InputText(kHighestAmbientCelsius) + " \u00B0C.";
     }
-    return "Every input must be a number.";
+    return kNotANumberText;
 }
 
 } // namespace
@@ -846,7 +818,7 @@ DriverReport ReportDrivers(const DriverQuestion &question, const CellHours *hour
         return report;
     }
     // ProblemWith has made sure a calculation is there.
-    const WorstCaseQuestion::Typed typed = question.worst.typed.value_or(WorstCaseQuestion::Typed{});
+    const WorstCaseQuestion::Typed typed = question.worst.TypedOrZeros();
     report.mismatch = MismatchText(typed.supplyVolts, typed.ledVolts, question.worst.spread);
     if (!report.mismatch.empty()) {
         return report;

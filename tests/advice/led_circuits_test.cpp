@@ -20,7 +20,7 @@ struct Circuit {
     const char *name = "";
     double supplyVolts = 0, ledVolts = 0, amps = 0;                               // as typed
     double supplyLow = 0, supplyHigh = 0, ledLow = 0, ledHigh = 0, limitAmps = 0; // as chosen on the page
-    const char *preset = nullptr;                                                 // cells, or none
+    std::optional<Supply> preset;                                                 // cells, or none
     std::optional<double> recommendedOhms;                                        // under Standard Parts
 };
 
@@ -29,8 +29,8 @@ WorstCaseQuestion QuestionOf(const Circuit &c)
 {
     WorstCaseQuestion question;
     question.spread = {c.supplyLow, c.supplyHigh, c.ledLow, c.ledHigh, 0, TypicalCurve(c.ledVolts, c.amps)};
-    if (c.preset != nullptr) {
-        const std::optional<CellPreset> cells = CellsOfPreset(c.preset);
+    if (c.preset) {
+        const std::optional<CellPreset> cells = CellsOfPreset(*c.preset);
         question.spread.sourceLowOhms = SpentOhms(*cells);
         question.spread.sourceHighOhms = FreshOhms(*cells);
     }
@@ -48,26 +48,26 @@ TEST(LedCircuits, VerdictsFollowTheModel)
         const char *verdictToo = "";
     };
     const Case cases[] = {
-        {{"USB port, red", 5, 2.1, 0.015, 4.75, 5.25, 1.8, 2.2, 0.02, nullptr, 220},
+        {{"USB port, red", 5, 2.1, 0.015, 4.75, 5.25, 1.8, 2.2, 0.02, std::nullopt, 220},
          "Checking 220",
          "10.7-17.3 mA, within the 20 mA limit",
          "220 \u03A9 (E12) holds"},
         // A resistor sized for one point of a wide cell range.
-        {{"Li-ion cell, white", 3.7, 3.2, 0.02, 3.0, 4.2, 2.8, 3.4, 0, "One Li-ion cell", 27},
+        {{"Li-ion cell, white", 3.7, 3.2, 0.02, 3.0, 4.2, 2.8, 3.4, 0, Supply::OneLiIon, 27},
          "Checking 27",
          "dim at the lowest supply (3 V)",
          "at the highest supply (4.2 V)"},
-        {{"9 V battery, red", 9, 2, 0.015, 6, 9.6, 1.8, 2.2, 0, "9 V battery", 470},
+        {{"9 V battery, red", 9, 2, 0.015, 6, 9.6, 1.8, 2.2, 0, Supply::NineVolt, 470},
          "Checking 470",
          "dim at the lowest supply (6 V)",
          "use 390 \u03A9"},
         // A blue LED on a coin cell: no resistor to size; dark only when spent.
-        {{"coin cell, blue", 3, 3.1, 0.01, 2.0, 3.2, 2.9, 3.3, 0, "One coin cell", std::nullopt},
+        {{"coin cell, blue", 3, 3.1, 0.01, 2.0, 3.2, 2.9, 3.3, 0, Supply::OneCoin, std::nullopt},
          "No resistor: the LED's 3.1 V at 10 mA is at or above the source's 3 V",
          "dark at the lowest supply (2 V): ",
          "a resistor only takes current away"},
         // A white LED straight on a Li-ion cell: too bright fresh, dim spent.
-        {{"Li-ion cell, white straight on it", 3.2, 3.3, 0.02, 3.0, 4.2, 3.1, 3.5, 0.03, "One Li-ion cell",
+        {{"Li-ion cell, white straight on it", 3.2, 3.3, 0.02, 3.0, 4.2, 3.1, 3.5, 0.03, Supply::OneLiIon,
           std::nullopt},
          "No resistor",
          "over the 30 mA limit at the highest supply (4.2 V)",
@@ -75,7 +75,7 @@ TEST(LedCircuits, VerdictsFollowTheModel)
          "over either alone"},
         // A 3.3 V rail a little above its LEDs' typed voltage: too much
         // current without a resistor, and one that mends it.
-        {{"3.3 V rail, blue", 3.3, 3.3, 0.005, 3.3, 3.3, 3.2, 3.3, 0.007, nullptr, std::nullopt},
+        {{"3.3 V rail, blue", 3.3, 3.3, 0.005, 3.3, 3.3, 3.2, 3.3, 0.007, std::nullopt, std::nullopt},
          "No resistor",
          "over the 7 mA limit at 3.3 V: up to 7.79 mA",
          "a resistor is needed: use "},
@@ -102,7 +102,7 @@ TEST(LedCircuits, VerdictsFollowTheModel)
 // rises with the current it takes there.
 TEST(LedCircuits, HighCornersRiseLessThanAFixedVoltageGives)
 {
-    const Circuit liIonWhite{"", 3.7, 3.2, 0.02, 3.0, 4.2, 2.8, 3.4, 0, "One Li-ion cell", 27};
+    const Circuit liIonWhite{"", 3.7, 3.2, 0.02, 3.0, 4.2, 2.8, 3.4, 0, Supply::OneLiIon, 27};
     const WorstCase modelled = WorstCaseWith(27, ESeries::E12, QuestionOf(liIonWhite).spread);
     const WorstCase fixed = WorstCaseWith(27, ESeries::E12, {3.0, 4.2, 2.8, 3.4, 0});
     EXPECT_NEAR(fixed.highAmps, 0.0576, 0.0001);
@@ -120,7 +120,7 @@ TEST(LedCircuits, AnLedOnASoftSourceNeedsNoResistor)
 {
     // A white LED rated 3 V at 20 mA on a 3 V supply, every LED as typed: it
     // takes its rated current straight from the supply.
-    const Circuit asRated{"", 3, 3, 0.02, 3, 3, 3, 3, 0.03, nullptr, std::nullopt};
+    const Circuit asRated{"", 3, 3, 0.02, 3, 3, 3, 3, 0.03, std::nullopt, std::nullopt};
     const WorstCaseQuestion question = QuestionOf(asRated);
     const WorstCaseReport report = ReportWorstCase(std::nullopt, ESeries::E12, question);
     EXPECT_NE(report.verdict.find("no resistor is needed"), std::string::npos) << report.verdict;
@@ -153,7 +153,7 @@ StringsQuestion OneLedOf(const Circuit &c, const WorstCaseQuestion &question)
 // and neither calls the LED unlit.
 TEST(LedCircuits, PagesAgreeOnAnLedThatNeedsNoResistor)
 {
-    const Circuit asRated{"", 3, 3, 0.02, 3, 3, 3, 3, 0.03, nullptr, std::nullopt};
+    const Circuit asRated{"", 3, 3, 0.02, 3, 3, 3, 3, 0.03, std::nullopt, std::nullopt};
     const WorstCaseQuestion question = QuestionOf(asRated);
     const std::string strings = ReportStrings(OneLedOf(asRated, question)).problem;
     EXPECT_NE(strings.find("One LED straight on the source holds the current with no resistor"),
@@ -170,7 +170,7 @@ TEST(LedCircuits, PagesAgreeOnAnLedThatNeedsNoResistor)
 // worst-case page does.
 TEST(LedCircuits, ACoinCellStarvesASwitchingDriver)
 {
-    const Circuit coinBlue{"", 3, 3.1, 0.01, 2.0, 3.2, 2.9, 3.3, 0, "One coin cell", std::nullopt};
+    const Circuit coinBlue{"", 3, 3.1, 0.01, 2.0, 3.2, 2.9, 3.3, 0, Supply::OneCoin, std::nullopt};
     const WorstCaseQuestion question = QuestionOf(coinBlue);
     const DriverReport drivers = DriversFor(question, std::nullopt);
     EXPECT_EQ(drivers.verdict.rfind("No kind holds it", 0), 0U) << drivers.verdict;
@@ -194,7 +194,7 @@ TEST(LedCircuits, TheRatingToBuyComparesWithStandardParts)
         ReportParts(PartsResults{"3", "2", "0.145", "1", "7", "0.145", 3, 2, 0.145, 1.0}, ESeries::E12);
     ASSERT_EQ(parts.recommendedOhms, 8.2);
     EXPECT_EQ(parts.rating.shown.rfind("1/2 W", 0), 0U) << parts.rating.shown;
-    const Circuit red{"", 3, 2, 0.145, 3, 3, 2, 2, 0, nullptr, 8.2};
+    const Circuit red{"", 3, 2, 0.145, 3, 3, 2, 2, 0, std::nullopt, 8.2};
     const WorstCaseReport report = ReportWorstCase(8.2, ESeries::E12, QuestionOf(red));
     EXPECT_EQ(report.rating.find("buy this rating"), std::string::npos) << report.rating;
 }

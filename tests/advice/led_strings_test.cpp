@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 
+#include "advice/cells/cells.h"
 #include "advice/led_forward_voltages.h"
 #include "advice/led_model.h"
 #include "advice/led_strings.h"

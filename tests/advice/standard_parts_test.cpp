@@ -8,6 +8,7 @@
 
 #include "advice/circuit_power.h"
 #include "advice/parts_text.h"
+#include "advice/unit_text.h"
 
 namespace ledcalc {
 namespace {
@@ -245,7 +246,7 @@ TEST(PartsText, WritesValuesAsAHobbyistReadsThem)
     for (std::size_t i = 0; i < kChipSizes.size(); ++i) {
         EXPECT_EQ(RatingText(kChipSizes.at(i).ratedWatts), chips.at(i)) << kChipSizes.at(i).name;
     }
-    EXPECT_EQ(VoltageRangeText(2.0, 2.4), "2.0-2.4 V");
+    EXPECT_EQ(OneDecimalVoltsRangeText(2.0, 2.4), "2.0-2.4 V");
 }
 
 TEST(PartsText, SummaryListsInputsResultsAndThePart)

@@ -141,5 +141,35 @@ TEST(UnitText, SignificantTextRoundsToThreeDigits)
     }
 }
 
+TEST(UnitText, EveryUnitAndRangeInItsOwnForm)
+{
+    const struct {
+        const char *form;
+        std::string text;
+        std::string expected;
+    } cases[] = {
+        {"typed volts keep their digits", TypedVoltsText(14.4), "14.4 V"},
+        {"a typed range keeps both ends even where they are one", TypedVoltsRangeText(5, 5), "5-5 V"},
+        {"a typed range", TypedVoltsRangeText(11, 14.4), "11-14.4 V"},
+        {"a typed range of one value is that value", TypedVoltsOrRangeText(5, 5), "5 V"},
+        {"a typed range of two", TypedVoltsOrRangeText(4.75, 5.25), "4.75-5.25 V"},
+        {"a computed range to three digits", VoltsRangeText(8.4000001, 10.2), "8.4-10.2 V"},
+        {"a colour's range with one decimal", OneDecimalVoltsRangeText(2.0, 2.4), "2.0-2.4 V"},
+        {"a part with its series", PartText(470, ESeries::E12), "470 \u03A9 (E12)"},
+        {"watts in watts", WattsText(0.0382), "0.0382 W"},
+        {"watts in the unit that suits them", ScaledWattsText(0.0601), "60.1 mW"},
+        {"a whole percentage", PercentText(0.424), "42 %"},
+        {"a percentage to three digits", SignificantPercentText(0.3333), "33.3 %"},
+        {"a temperature as typed", CelsiusText(112.5), "112.5 \u00B0C"},
+        {"hours", HoursText(38.24), "38.2 h"},
+        {"hours with days from two days", HoursText(250), "250 h (10.4 days)"},
+        {"a capacity whole from 100 mAh", MilliampHoursText(2425.4), "2425 mAh"},
+        {"a small capacity to three digits", MilliampHoursText(60.54), "60.5 mAh"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(c.text, c.expected) << c.form;
+    }
+}
+
 } // namespace
 } // namespace ledcalc

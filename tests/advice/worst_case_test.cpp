@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 
+#include "advice/cells/cells.h"
 #include "advice/milliamps_question.h"
 #include "advice/worst_case.h"
 #include "advice/worst_case_text.h"
@@ -171,14 +172,40 @@ TEST(ChipFor, SmallestChipHoldingPowerAndVoltage)
 TEST(SupplyPresets, NamedRanges)
 {
     ASSERT_EQ(kSupplyPresets.size(), 13U);
-    EXPECT_EQ(kSupplyPresets[0].name, "USB port");
-    EXPECT_EQ(kSupplyPresets[0].lowVolts, 4.75);
-    EXPECT_EQ(kSupplyPresets[0].highVolts, 5.25);
-    EXPECT_EQ(kSupplyPresets[2].name, "12 V car");
-    EXPECT_EQ(kSupplyPresets[2].highVolts, 14.4);
+    EXPECT_EQ(PresetOf(Supply::UsbPort).name, "USB port");
+    EXPECT_EQ(PresetOf(Supply::UsbPort).lowVolts, 4.75);
+    EXPECT_EQ(PresetOf(Supply::UsbPort).highVolts, 5.25);
+    EXPECT_EQ(PresetOf(Supply::Car).name, "12 V car");
+    EXPECT_EQ(PresetOf(Supply::Car).highVolts, 14.4);
     for (const SupplyPreset &preset : kSupplyPresets) {
         EXPECT_LT(preset.lowVolts, preset.highVolts) << preset.name;
     }
+}
+
+// The ranges as the list shows them, in its order: a cell preset's ends
+// come from its cells' curve, to the volts the boxes take.
+TEST(SupplyPresets, RangesAsTheListShowsThem)
+{
+    const struct {
+        const char *name;
+        double lowVolts, highVolts;
+    } cases[] = {
+        {"USB port", 4.75, 5.25},       {"One Li-ion cell", 3.0, 4.2},  {"12 V car", 11.0, 14.4},
+        {"Two AA cells", 2.0, 3.2},     {"9 V battery", 6.0, 9.6},      {"One coin cell", 2.0, 3.2},
+        {"Two coin cells", 4.0, 6.4},   {"Three AA cells", 3.0, 4.8},   {"Four AA cells", 4.0, 6.4},
+        {"Two NiMH cells", 2.0, 2.8},   {"Three NiMH cells", 3.0, 4.2}, {"Four NiMH cells", 4.0, 5.6},
+        {"Two Li-ion cells", 6.0, 8.4},
+    };
+    ASSERT_EQ(std::size(cases), kSupplyPresets.size());
+    for (std::size_t i = 0; i < kSupplyPresets.size(); ++i) {
+        const SupplyPreset &preset = kSupplyPresets.at(i);
+        EXPECT_EQ(preset.name, cases[i].name);
+        EXPECT_EQ(preset.lowVolts, cases[i].lowVolts) << preset.name;
+        EXPECT_EQ(preset.highVolts, cases[i].highVolts) << preset.name;
+        EXPECT_EQ(SupplyNamed(preset.name), preset.supply) << preset.name;
+        EXPECT_EQ(&PresetOf(preset.supply), &preset) << preset.name;
+    }
+    EXPECT_FALSE(SupplyNamed("Custom"));
 }
 
 TEST(WorstCaseReport, PlainMessageInsteadOfFigures)

@@ -35,8 +35,8 @@ class DriverViewTest : public QObject {
     {
         Calculate(window, services, {"3.7", "3.2", "0.02"});
         Control<QTabWidget>(window, "tabAdvice")->setCurrentIndex(1);
-        Control<QComboBox>(window, "cboSupply")->setCurrentIndex(2); // one Li-ion cell
-        Control<QComboBox>(window, "cboLed")->setCurrentIndex(9);    // white
+        ChooseSupply(window, QStringLiteral("One Li-ion cell"));
+        Control<QComboBox>(window, "cboLed")->setCurrentIndex(9); // white
     }
 
     static void ShowDriver(frmOhmette &window)
@@ -125,8 +125,8 @@ void DriverViewTest::aCarsRedLedsTakeAResistorAndALongerStringARegulator()
     window.show();
     Calculate(window, services, {"12", "2", "0.02"});
     Control<QTabWidget>(window, "tabAdvice")->setCurrentIndex(1);
-    Control<QComboBox>(window, "cboSupply")->setCurrentIndex(3); // 12 V car
-    Control<QComboBox>(window, "cboLed")->setCurrentIndex(3);    // red
+    ChooseSupply(window, QStringLiteral("12 V car"));
+    Control<QComboBox>(window, "cboLed")->setCurrentIndex(3); // red
     ShowDriver(window);
     QCOMPARE(
         Text(window, "lblDriverVerdict"),
@@ -222,7 +222,7 @@ void DriverViewTest::aTypedValueOutsideItsRangeIsNamedNotMixed()
     window.show();
     Calculate(window, services, {"5", "2.1", "0.015"});
     Control<QTabWidget>(window, "tabAdvice")->setCurrentIndex(1);
-    Control<QComboBox>(window, "cboSupply")->setCurrentIndex(3); // 12 V car
+    ChooseSupply(window, QStringLiteral("12 V car"));
     ShowDriver(window);
     QVERIFY(Control(window, "lblDriverMismatch")->isVisible());
     QVERIFY(Text(window, "lblDriverMismatch").startsWith(QStringLiteral("The typed source voltage, 5 V")));

@@ -34,8 +34,8 @@ class LedStringsViewTest : public QObject {
     {
         Calculate(window, services, {"12", "2", "0.015"});
         Control<QTabWidget>(window, "tabAdvice")->setCurrentIndex(1);
-        Control<QComboBox>(window, "cboSupply")->setCurrentIndex(3); // 12 V car
-        Control<QComboBox>(window, "cboLed")->setCurrentIndex(3);    // red
+        ChooseSupply(window, QStringLiteral("12 V car"));
+        Control<QComboBox>(window, "cboLed")->setCurrentIndex(3); // red
         TypeInto(Control<QDoubleSpinBox>(window, "txtCurrentLimit"), QStringLiteral("20"));
     }
 

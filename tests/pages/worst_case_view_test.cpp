@@ -281,8 +281,8 @@ void WorstCaseViewTest::fitsTheWindowAt1024x768()
     auto *page = Control(window, "grpWorstCase");
     // The longest texts: the widest supply, a dark corner and a safe value
     // with its range, at a derated temperature.
-    Control<QComboBox>(window, "cboSupply")->setCurrentIndex(2); // one Li-ion cell
-    Control<QComboBox>(window, "cboLed")->setCurrentIndex(10);   // ultraviolet
+    ChooseSupply(window, QStringLiteral("One Li-ion cell"));
+    Control<QComboBox>(window, "cboLed")->setCurrentIndex(10); // ultraviolet
     Control<QDoubleSpinBox>(window, "txtCurrentLimit")->setValue(1);
     Control<QDoubleSpinBox>(window, "txtAmbient")->setValue(112.5);
     QVERIFY(Control(window, "lblMayNotLight")->isVisible());
@@ -307,8 +307,8 @@ void WorstCaseViewTest::copyAddsTheSectionOnlyWhenSomethingDiffers()
     copy->click();
     QVERIFY(!QGuiApplication::clipboard()->text().contains(QLatin1String("Worst case")));
 
-    Control<QComboBox>(window, "cboSupply")->setCurrentIndex(1); // USB port
-    Control<QComboBox>(window, "cboLed")->setCurrentIndex(3);    // red
+    ChooseSupply(window, QStringLiteral("USB port"));
+    Control<QComboBox>(window, "cboLed")->setCurrentIndex(3); // red
     copy->click();
     const QString copied = QGuiApplication::clipboard()->text();
     QVERIFY2(copied.contains(QLatin1String("\n\nWorst case\nSupply: 4.75-5.25 V\nLED voltage: 1.8-2.2 V\n")),
@@ -322,8 +322,8 @@ void WorstCaseViewTest::copyAddsTheSectionOnlyWhenSomethingDiffers()
              qPrintable(copied));
 
     // Back to the page's own choices: the section goes again.
-    Control<QComboBox>(window, "cboSupply")->setCurrentIndex(0); // as typed
-    Control<QComboBox>(window, "cboLed")->setCurrentIndex(1);    // the typical spread
+    ChooseSupply(window, QStringLiteral("As typed"));
+    Control<QComboBox>(window, "cboLed")->setCurrentIndex(1); // the typical spread
     copy->click();
     QVERIFY(!QGuiApplication::clipboard()->text().contains(QLatin1String("Worst case")));
     // A temperature alone is a change.
@@ -342,7 +342,7 @@ void WorstCaseViewTest::aTypedValueOutsideItsRangeIsNamedNotMixed()
     window.show();
     CalculateExample(window, services);
     ShowWorstCase(window);
-    Control<QComboBox>(window, "cboSupply")->setCurrentIndex(3); // 12 V car
+    ChooseSupply(window, QStringLiteral("12 V car"));
     const QString mismatch =
         QStringLiteral("The typed source voltage, 5 V, lies outside the supply range 11-14.4 "
                        "V: type it again within the range, or choose \"As typed\" under Worst "
@@ -361,7 +361,7 @@ void WorstCaseViewTest::aTypedValueOutsideItsRangeIsNamedNotMixed()
     }
 
     ShowWorstCase(window);
-    Control<QComboBox>(window, "cboSupply")->setCurrentIndex(0);
+    ChooseSupply(window, QStringLiteral("As typed"));
     QVERIFY(!Control(window, "lblWorstMismatch")->isVisible());
     QVERIFY(Control(window, "lblWorstCurrent")->isVisible());
 }
@@ -375,7 +375,7 @@ void WorstCaseViewTest::theChartShowsCurrentsUnderTheMouseAndCopiesAsAPicture()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     CalculateExample(window, services);
     ShowWorstCase(window);
-    Control<QComboBox>(window, "cboSupply")->setCurrentIndex(1); // USB port
+    ChooseSupply(window, QStringLiteral("USB port"));
     auto *chart = Control<CurrentChartView>(window, "picCurrentChart");
     QVERIFY(chart->isVisible());
     QVERIFY(chart->accessibleDescription().startsWith(
@@ -425,8 +425,8 @@ void WorstCaseViewTest::aCellPresetShowsHowLongTheBatteryRunsTheLed()
     Calculate(window, services, {"3", "2", "0.005"});
     ShowWorstCase(window);
     QVERIFY(!Control(window, "pnlBatteryLife")->isVisible());
-    Control<QComboBox>(window, "cboSupply")->setCurrentIndex(6); // one coin cell
-    Control<QComboBox>(window, "cboLed")->setCurrentIndex(3);    // red
+    ChooseSupply(window, QStringLiteral("One coin cell"));
+    Control<QComboBox>(window, "cboLed")->setCurrentIndex(3); // red
     QVERIFY(Control(window, "pnlBatteryLife")->isVisible());
     QVERIFY2(Text(window, "lblBatteryCells")
                  .startsWith(QStringLiteral("One coin cell (CR2032): 225 mAh at a light load")),
@@ -458,10 +458,10 @@ void WorstCaseViewTest::aCellPresetShowsHowLongTheBatteryRunsTheLed()
 
     // Another supply that is cells takes their typical capacity; one that is
     // none hides the section.
-    Control<QComboBox>(window, "cboSupply")->setCurrentIndex(4); // two AA cells
+    ChooseSupply(window, QStringLiteral("Two AA cells"));
     Calculate(window, services, {"3", "2", "0.005"});
     QCOMPARE(Control<QDoubleSpinBox>(window, "txtBatteryCapacity")->text(), QStringLiteral("2700"));
-    Control<QComboBox>(window, "cboSupply")->setCurrentIndex(1); // USB port
+    ChooseSupply(window, QStringLiteral("USB port"));
     QVERIFY(!Control(window, "pnlBatteryLife")->isVisible());
 }
 
@@ -476,8 +476,8 @@ void WorstCaseViewTest::anLedAboveItsSourceIsCheckedStraightOnIt()
     window.show();
     Calculate(window, services, {"3", "3.1", "0.01"});
     ShowWorstCase(window);
-    Control<QComboBox>(window, "cboSupply")->setCurrentIndex(6); // one coin cell
-    Control<QComboBox>(window, "cboLed")->setCurrentIndex(8);    // blue
+    ChooseSupply(window, QStringLiteral("One coin cell"));
+    Control<QComboBox>(window, "cboLed")->setCurrentIndex(8); // blue
     QVERIFY(!Control(window, "lblWorstProblem")->isVisible());
     QCOMPARE(
         Text(window, "lblChecking"),

@@ -32,6 +32,22 @@ template <typename Widget = QWidget> Widget *Control(const QWidget &window, cons
     return widget;
 }
 
+// Chooses the supply the worst-case page lists under that name ("12 V car",
+// "As typed"), as a person picks it by what it says rather than by where
+// it sits in the list.
+inline void ChooseSupply(const QWidget &window, const QString &name)
+{
+    auto *supply = Control<QComboBox>(window, "cboSupply");
+    for (int i = 0; i < supply->count(); ++i) {
+        const QString text = supply->itemText(i);
+        if (text == name || text.startsWith(name + QStringLiteral(" ("))) {
+            supply->setCurrentIndex(i);
+            return;
+        }
+    }
+    qFatal("no supply %s", qPrintable(name));
+}
+
 // The object names along the tab chain, from Exit Program round to it, as
 // Tab walks it: widgets that take no Tab focus and hidden ones are passed.
 inline QStringList TabChain(const QWidget &window)
@@ -87,7 +103,7 @@ inline void ShowLongStringsPlan(const QWidget &window, ScriptedQtServices &servi
     Calculate(window, services, {"12", "2", "0.015"});
     auto *pages = Control<QTabWidget>(window, "tabAdvice");
     pages->setCurrentIndex(1);
-    Control<QComboBox>(window, "cboSupply")->setCurrentIndex(3);
+    ChooseSupply(window, QStringLiteral("12 V car"));
     Control<QComboBox>(window, "cboLed")->setCurrentIndex(3); // red
     TypeInto(Control<QAbstractSpinBox>(window, "txtCurrentLimit"), QStringLiteral("20"));
     pages->setCurrentIndex(2);

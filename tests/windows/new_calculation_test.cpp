@@ -80,8 +80,8 @@ void DescribeLastCircuit(const QWidget &window, ScriptedQtServices &services)
     Calculate(window, services, {"12", "2", "0.015"});
     auto *pages = Control<QTabWidget>(window, "tabAdvice");
     pages->setCurrentIndex(1);
-    Control<QComboBox>(window, "cboSupply")->setCurrentIndex(3); // 12 V car
-    Control<QComboBox>(window, "cboLed")->setCurrentIndex(3);    // red
+    ChooseSupply(window, QStringLiteral("12 V car"));
+    Control<QComboBox>(window, "cboLed")->setCurrentIndex(3); // red
     TypeInto(Control<QDoubleSpinBox>(window, "txtOtherDrop"), QStringLiteral("0.2"));
     TypeInto(Control<QDoubleSpinBox>(window, "txtCurrentLimit"), QStringLiteral("20"));
     TypeInto(Control<QDoubleSpinBox>(window, "txtAmbient"), QStringLiteral("40"));
@@ -175,7 +175,7 @@ void NewCalculationTest::keptSupplyLineGoesWhenTheSupplyChanges()
     Control<QTabWidget>(window, "tabAdvice")->setCurrentIndex(1);
     QVERIFY(Control(window, "lblKeptFromLast")->isVisible());
 
-    Control<QComboBox>(window, "cboSupply")->setCurrentIndex(1); // USB port
+    ChooseSupply(window, QStringLiteral("USB port"));
     QVERIFY(!Control(window, "lblKeptFromLast")->isVisible());
     QCOMPARE(Control(window, "cboSupply")->accessibleDescription(), QString());
 }

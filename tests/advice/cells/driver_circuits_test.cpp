@@ -21,7 +21,7 @@ struct Circuit {
     double supplyVolts = 0, ledVolts = 0, amps = 0;                // as typed
     double supplyLow = 0, supplyHigh = 0, ledLow = 0, ledHigh = 0; // as chosen under Worst case
     int leds = 1;                                                  // in series, under Driver
-    const char *preset = nullptr;                                  // cells, or none
+    std::optional<Supply> preset;                                  // cells, or none
     double limitAmps = 0;
 };
 
@@ -29,8 +29,8 @@ WorstCaseQuestion WorstOf(const Circuit &c)
 {
     WorstCaseQuestion worst;
     worst.spread = {c.supplyLow, c.supplyHigh, c.ledLow, c.ledHigh, 0, TypicalCurve(c.ledVolts, c.amps)};
-    if (c.preset != nullptr) {
-        const CellPreset cells = CellsOfPreset(c.preset).value_or(CellPreset{});
+    if (c.preset) {
+        const CellPreset cells = CellsOfPreset(*c.preset).value_or(CellPreset{});
         worst.spread.sourceLowOhms = SpentOhms(cells);
         worst.spread.sourceHighOhms = FreshOhms(cells);
     }
@@ -57,15 +57,15 @@ DriverQuestion DriversOf(const Circuit &c)
 
 std::optional<DriverCells> CellsOf(const Circuit &c)
 {
-    if (c.preset == nullptr) {
+    if (!c.preset) {
         return std::nullopt;
     }
-    return DriverCells{CellsOfPreset(c.preset).value_or(CellPreset{}), 0};
+    return DriverCells{CellsOfPreset(*c.preset).value_or(CellPreset{}), 0};
 }
 
-const Circuit kLiIonWhite{"one Li-ion cell, white", 3.7, 3.2, 0.02, 3.0, 4.2, 2.8, 3.4, 1, "One Li-ion cell"};
-const Circuit kCoinRed{"a coin cell, red at 5 mA", 3, 2.0, 0.005, 2.0, 3.2, 1.8, 2.2, 1, "One coin cell"};
-const Circuit kNineVoltRed{"a 9 V battery, red", 9, 2, 0.015, 6, 9.6, 1.8, 2.2, 1, "9 V battery"};
+const Circuit kLiIonWhite{"one Li-ion cell, white", 3.7, 3.2, 0.02, 3.0, 4.2, 2.8, 3.4, 1, Supply::OneLiIon};
+const Circuit kCoinRed{"a coin cell, red at 5 mA", 3, 2.0, 0.005, 2.0, 3.2, 1.8, 2.2, 1, Supply::OneCoin};
+const Circuit kNineVoltRed{"a 9 V battery, red", 9, 2, 0.015, 6, 9.6, 1.8, 2.2, 1, Supply::NineVolt};
 
 TEST(DriverCircuits, VerdictsABuilderCanBuyAndSolderFrom)
 {
@@ -99,7 +99,7 @@ TEST(DriverCircuits, VerdictsABuilderCanBuyAndSolderFrom)
          {"a two-terminal current regulator, 20 mA, does: 18.0-22.0 mA over 9-16 V, up to 232 mW in an "
           "SOT-223."}},
         // The limit is the LED's rating: the regulator is set under it.
-        {{"a 1 W LED at 350 mA, limit 350 mA", 5, 3.2, 0.35, 4.75, 5.25, 3.0, 3.4, 1, nullptr, 0.35},
+        {{"a 1 W LED at 350 mA, limit 350 mA", 5, 3.2, 0.35, 4.75, 5.25, 3.0, 3.4, 1, std::nullopt, 0.35},
          {"(set under the wanted 350 mA, so that its spread keeps the 350 mA limit)", "in an SOT-223."}},
         // A pin under the LED's voltage: a lower LED, or a higher rail.
         {{"a 3.3 V pin, true green at 5 mA", 3.3, 3.1, 0.005, 3.3, 3.3, 2.8, 3.4, 1},
@@ -130,7 +130,7 @@ TEST(DriverCircuits, KindsKeepToTheirPartClasses)
     EXPECT_EQ(onCar.kinds.at(static_cast<std::size_t>(DriverKind::LinearDriver)).current, "13.7-21.0 mA");
 
     const Circuit watt{
-        "a 1 W LED at 350 mA, limit 350 mA", 5, 3.2, 0.35, 4.75, 5.25, 3.0, 3.4, 1, nullptr, 0.35};
+        "a 1 W LED at 350 mA, limit 350 mA", 5, 3.2, 0.35, 4.75, 5.25, 3.0, 3.4, 1, std::nullopt, 0.35};
     const DriverReport onUsb = ReportDriversOn(DriversOf(watt), std::nullopt);
     const DriverKindReport &switching = onUsb.kinds.back();
     EXPECT_EQ(switching.title, "Step-down switching driver, set to 330 mA");
@@ -167,7 +167,7 @@ TEST(DriverCircuits, TheBatterySectionAgreesWithTheDriverPage)
         BatteryQuestion question;
         question.worst = WorstOf(c.circuit);
         question.checkedOhms = CheckedOhms(Recommended(c.circuit), ESeries::E12, question.worst);
-        question.cells = CellsOfPreset(c.circuit.preset).value_or(CellPreset{});
+        question.cells = CellsOfPreset(c.circuit.preset.value_or(Supply::OneCoin)).value_or(CellPreset{});
         const BatteryReport report = ReportBattery(question);
         ASSERT_EQ(report.loads.size(), c.loads) << c.circuit.name;
         if (c.loads > 1) {

@@ -22,16 +22,14 @@ namespace {
 TEST(Cells, PresetsAgreeWithTheCells)
 {
     for (const CellPreset &cells : kCellPresets) {
-        const auto preset = std::find_if(kSupplyPresets.begin(), kSupplyPresets.end(),
-                                         [&](const SupplyPreset &p) { return p.name == cells.presetName; });
-        ASSERT_NE(preset, kSupplyPresets.end()) << cells.presetName;
+        const SupplyPreset &preset = PresetOf(cells.supply);
         const CellKind &kind = KindOf(cells.cell);
-        EXPECT_NEAR(preset->lowVolts, cells.count * kind.curve.back().volts, 1e-12) << cells.presetName;
-        EXPECT_NEAR(preset->highVolts, cells.count * kind.curve.front().volts, 1e-12) << cells.presetName;
-        EXPECT_LE(cells.count, kind.mostInSeries) << cells.presetName;
+        EXPECT_NEAR(preset.lowVolts, cells.count * kind.curve.back().volts, 1e-12) << preset.name;
+        EXPECT_NEAR(preset.highVolts, cells.count * kind.curve.front().volts, 1e-12) << preset.name;
+        EXPECT_LE(cells.count, kind.mostInSeries) << preset.name;
     }
-    EXPECT_FALSE(CellsOfPreset("USB port"));
-    EXPECT_EQ(CellsOfPreset("Two AA cells")->count, 2);
+    EXPECT_FALSE(CellsOfPreset(Supply::UsbPort));
+    EXPECT_EQ(CellsOfPreset(Supply::TwoAa).value_or(CellPreset{}).count, 2);
 }
 
 // The figures makers and readings give, where the tables should meet them.
@@ -120,9 +118,10 @@ TEST(Runtime, AResistorOutlastsThePlainEstimateOnEveryCurve)
         const RuntimeQuestion question{cells.cell, cells.count, TypicalCapacity(kind), led, 0, wanted, 0.5};
         const Runtime runtime =
             RunDown(question, {DriverKind::Resistor, Topology::None, (middle - led) / wanted, 0, 0});
-        EXPECT_GT(runtime.endHours, PlainEstimateHours(question)) << cells.presetName;
-        EXPECT_LT(runtime.brightHours, runtime.endHours) << cells.presetName;
-        EXPECT_LT(runtime.points.back().ledAmps, runtime.points.front().ledAmps) << cells.presetName;
+        EXPECT_GT(runtime.endHours, PlainEstimateHours(question)) << PresetOf(cells.supply).name;
+        EXPECT_LT(runtime.brightHours, runtime.endHours) << PresetOf(cells.supply).name;
+        EXPECT_LT(runtime.points.back().ledAmps, runtime.points.front().ledAmps)
+            << PresetOf(cells.supply).name;
     }
 }
 
@@ -151,7 +150,7 @@ TEST(Runtime, ACoinCellWithTwoBlueLedsOutlivesItsEstimate)
     question.worst.spread = {2.0, 3.2, 2.8, 3.4, 0};
     question.worst.typed = WorstCaseQuestion::Typed{3, 2.8, 0.040};
     question.checkedOhms = 4.7;
-    question.cells = *CellsOfPreset("One coin cell");
+    question.cells = *CellsOfPreset(Supply::OneCoin);
     const RuntimeQuestion run{Cell::Coin, 1, 225, 2.8, 0, 0.040, 0.5, TypicalCurve(2.8, 0.040)};
     const Runtime runtime = RunDown(run, {DriverKind::Resistor, Topology::None, 4.7, 0, 0});
     EXPECT_NEAR(PlainEstimateHours(run), 5.625, 1e-9);
@@ -203,7 +202,7 @@ TEST(BatteryReport, ACoinCellRunsAnLedOnItsCurve)
         question.worst.spread = {2.0, 3.2, c.ledVolts - 0.2, c.ledVolts + 0.2, 0, curve, 65, 18};
         question.worst.typed = WorstCaseQuestion::Typed{3, c.ledVolts, c.amps};
         question.checkedOhms = c.ohms;
-        question.cells = *CellsOfPreset("One coin cell");
+        question.cells = *CellsOfPreset(Supply::OneCoin);
         const BatteryReport report = ReportBattery(question);
         ASSERT_FALSE(report.loads.empty()) << c.circuit << ": " << report.problem;
         EXPECT_EQ(report.loads.front().title, c.title) << c.circuit;
@@ -286,12 +285,13 @@ TEST(BatteryReport, EveryCellPresetGivesHoursAndAChart)
             question.checkedOhms = ohms;
             question.cells = cells;
             const BatteryReport report = ReportBattery(question);
-            EXPECT_TRUE(report.problem.empty()) << cells.presetName << ": " << report.problem;
-            ASSERT_FALSE(report.loads.empty()) << cells.presetName;
-            EXPECT_EQ(report.loads.front().title == "With no resistor", ohms == 0) << cells.presetName;
-            EXPECT_NE(report.loads.front().end.find(" h"), std::string::npos) << cells.presetName;
-            EXPECT_FALSE(report.chart.bands.empty()) << cells.presetName;
-            EXPECT_TRUE(report.chart.right.has_value()) << cells.presetName;
+            EXPECT_TRUE(report.problem.empty()) << PresetOf(cells.supply).name << ": " << report.problem;
+            ASSERT_FALSE(report.loads.empty()) << PresetOf(cells.supply).name;
+            EXPECT_EQ(report.loads.front().title == "With no resistor", ohms == 0)
+                << PresetOf(cells.supply).name;
+            EXPECT_NE(report.loads.front().end.find(" h"), std::string::npos) << PresetOf(cells.supply).name;
+            EXPECT_FALSE(report.chart.bands.empty()) << PresetOf(cells.supply).name;
+            EXPECT_TRUE(report.chart.right.has_value()) << PresetOf(cells.supply).name;
             const std::string text = BatterySummary(report) + report.chart.description;
             for (const char *bad : {"nan", "inf", "e+", "e-0"}) {
                 EXPECT_EQ(text.find(bad), std::string::npos) << text;

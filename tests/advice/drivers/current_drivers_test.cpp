@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "advice/cells/cells.h"
 #include "advice/drivers/current_drivers.h"
 #include "advice/drivers/driver_report.h"
 #include "advice/led_forward_voltages.h"
