@@ -51,18 +51,21 @@ DriverView::DriverView(QWidget *parent) : AdvicePage(tr("Driver"), parent)
     Refresh();
 }
 
-void DriverView::ShowDesign(std::optional<double> checkedOhms, ledcalc::ESeries series,
-                            const ledcalc::WorstCaseQuestion &worst,
-                            const std::optional<ledcalc::DriverCells> &cells)
+AdvicePageKind DriverView::Kind()
 {
-    checkedOhms_ = checkedOhms;
-    series_ = series;
-    worst_ = worst;
-    cells_ = cells;
+    return {tr("Dri&ver"), QStringLiteral("pgDriver"), &BuildAdvicePage<DriverView>};
+}
+
+void DriverView::ShowCircuit(const Circuit &circuit)
+{
+    checkedOhms_ = circuit.checkedOhms;
+    series_ = circuit.series;
+    worst_ = circuit.worst;
+    cells_ = circuit.cells;
     Refresh();
 }
 
-// Quietly: the next ShowDesign compares once with the new circuit, rather
+// Quietly: the next ShowCircuit compares once with the new circuit, rather
 // than each box comparing with the last one.
 void DriverView::StartNewCircuit()
 {

@@ -29,28 +29,26 @@ class DriverView : public AdvicePage {
 public:
     explicit DriverView(QWidget *parent = nullptr);
 
+    // Its tab, which waits for the first calculation or the first showing.
+    [[nodiscard]] static AdvicePageKind Kind();
+
     // A new calculation, another series or another worst case: the part the
-    // worst-case page checks, and its question.
-    // Where the supply is cells, the verdict weighs the hours they give.
-    void ShowDesign(std::optional<double> checkedOhms, ledcalc::ESeries series,
-                    const ledcalc::WorstCaseQuestion &worst,
-                    const std::optional<ledcalc::DriverCells> &cells);
+    // worst-case page checks, and its question. Where the supply is cells,
+    // the verdict weighs the hours they give.
+    void ShowCircuit(const Circuit &circuit) override;
 
     // A new calculation that starts a new circuit: one LED in series and
     // the first kind's typical figures, as the page starts, for the next
-    // ShowDesign to compare with; the page counts as seen again only once
+    // ShowCircuit to compare with; the page counts as seen again only once
     // it is turned to (or is still shown).
-    void StartNewCircuit();
+    void StartNewCircuit() override;
 
     // The section Copy Results adds; empty before the page was first turned
     // to, or while there is nothing to compare.
-    [[nodiscard]] std::string SummarySection() const;
+    [[nodiscard]] std::string SummarySection() const override;
 
-    // The inputs, and between them the figures, in their tab order.
-    [[nodiscard]] QList<QWidget *> TabOrder() const;
-
-    // The figures, which take the focus only while a screen reader is active.
-    [[nodiscard]] QList<QWidget *> ScreenReaderStops() const;
+    [[nodiscard]] QList<QWidget *> TabOrder() const override;
+    [[nodiscard]] QList<QWidget *> ScreenReaderStops() const override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

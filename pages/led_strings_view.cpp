@@ -23,21 +23,29 @@ LedStringsView::LedStringsView(QWidget *parent) : AdvicePage(tr("LED strings"), 
     for (PlainNumberBox *box : {txtLedCount, txtLowestShare}) {
         connect(box, &QDoubleSpinBox::valueChanged, this, &LedStringsView::Refresh);
     }
-    connect(txtLowestShare, &QDoubleSpinBox::valueChanged, this,
-            [this] { emit lowestShareChanged(LowestShare()); });
+    connect(txtLowestShare, &QDoubleSpinBox::valueChanged, this, &LedStringsView::circuitChanged);
     Refresh();
 }
 
-void LedStringsView::ShowDesign(const std::optional<Typed> &typed, ledcalc::ESeries series,
-                                const ledcalc::WorstCaseQuestion &worst)
+AdvicePageKind LedStringsView::Kind()
 {
-    typed_ = typed;
-    series_ = series;
-    worst_ = worst;
+    return {tr("&LED strings"), QStringLiteral("pgLedStrings"), &BuildAdvicePage<LedStringsView>};
+}
+
+void LedStringsView::ShowCircuit(const Circuit &circuit)
+{
+    typed_ = circuit.typed;
+    series_ = circuit.series;
+    worst_ = circuit.worst;
     Refresh();
 }
 
-// Quietly: the next ShowDesign plans once with the new typed values, rather
+void LedStringsView::AddTo(Circuit &circuit) const
+{
+    circuit.lowestShare = LowestShare();
+}
+
+// Quietly: the next ShowCircuit plans once with the new typed values, rather
 // than each box planning with the last circuit's.
 void LedStringsView::StartNewCircuit()
 {
@@ -50,7 +58,7 @@ void LedStringsView::StartNewCircuit()
 
 ledcalc::StringsQuestion LedStringsView::Question() const
 {
-    const Typed typed = typed_.value_or(Typed{});
+    const Circuit::Typed typed = typed_.value_or(Circuit::Typed{});
     ledcalc::StringsQuestion question;
     question.ledCount = static_cast<int>(std::lround(txtLedCount->value()));
     question.supplyVolts = typed.sourceVolts;

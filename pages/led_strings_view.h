@@ -14,7 +14,6 @@
 
 #include "advice/led_strings_text.h"
 #include "pages/advice_page.h"
-#include "pages/worst_case_view.h"
 
 class CurrentChartView;
 class QBoxLayout;
@@ -27,35 +26,28 @@ class LedStringsView : public AdvicePage {
 public:
     explicit LedStringsView(QWidget *parent = nullptr);
 
-    // The typed values of the latest calculation, none before one: the
-    // same the worst-case page follows.
-    using Typed = WorstCaseView::Typed;
+    // Its tab, which waits for the first calculation or the first showing.
+    [[nodiscard]] static AdvicePageKind Kind();
 
     // A new calculation, another series or another worst case.
-    void ShowDesign(const std::optional<Typed> &typed, ledcalc::ESeries series,
-                    const ledcalc::WorstCaseQuestion &worst);
+    void ShowCircuit(const Circuit &circuit) override;
+
+    // The least share of the wanted current every string must keep, which
+    // the worst-case chart marks too.
+    void AddTo(Circuit &circuit) const override;
 
     // A new calculation that starts a new circuit: the number of LEDs and
     // the lowest share, which were the last circuit's, return to how the
-    // page starts, for the next ShowDesign to plan with; the page counts as
+    // page starts, for the next ShowCircuit to plan with; the page counts as
     // seen again only once it is turned to (or is still shown).
-    void StartNewCircuit();
+    void StartNewCircuit() override;
 
     // The section Copy Results adds; empty while there is no plan, or
     // before the page was first turned to.
-    [[nodiscard]] std::string SummarySection() const;
+    [[nodiscard]] std::string SummarySection() const override;
 
-    // The inputs, and between them the figures, in their tab order.
-    [[nodiscard]] QList<QWidget *> TabOrder() const;
-
-    // The figures, which take the focus only while a screen reader is active.
-    [[nodiscard]] QList<QWidget *> ScreenReaderStops() const;
-
-    // The least share of the wanted current every string must keep.
-    [[nodiscard]] double LowestShare() const;
-
-signals:
-    void lowestShareChanged(double share);
+    [[nodiscard]] QList<QWidget *> TabOrder() const override;
+    [[nodiscard]] QList<QWidget *> ScreenReaderStops() const override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -85,6 +77,7 @@ private:
     void CreateControls();
     void LayOutControls();
     [[nodiscard]] QWidget *MakeKindBox(KindLabels &labels, const char *prefix);
+    [[nodiscard]] double LowestShare() const;
     [[nodiscard]] ledcalc::StringsQuestion Question() const;
     void Refresh();
     void ArrangeKindsAndChart();
@@ -117,7 +110,7 @@ private:
     QWidget *kindsColumn_ = nullptr;
     QBoxLayout *kindsAndChart_ = nullptr;
 
-    std::optional<Typed> typed_;
+    std::optional<Circuit::Typed> typed_;
     ledcalc::ESeries series_ = ledcalc::ESeries::E12;
     ledcalc::WorstCaseQuestion worst_;
     ledcalc::StringsReport report_;

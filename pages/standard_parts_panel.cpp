@@ -17,10 +17,30 @@ StandardPartsPanel::StandardPartsPanel(QWidget *parent) : AdvicePage(tr("Standar
     Refresh();
 }
 
-void StandardPartsPanel::ShowResults(const ResultsTexts &results)
+AdvicePageKind StandardPartsPanel::Kind()
 {
-    results_ = results;
-    Refresh();
+    return {tr("Standard &Parts"), QString(), &BuildAdvicePage<StandardPartsPanel>};
+}
+
+// The same results again change nothing, whatever else the circuit brings.
+void StandardPartsPanel::ShowCircuit(const Circuit &circuit)
+{
+    if (circuit.calculation != results_) {
+        results_ = circuit.calculation;
+        Refresh();
+    }
+}
+
+void StandardPartsPanel::AddTo(Circuit &circuit) const
+{
+    circuit.typed.reset();
+    if (results_) {
+        circuit.typed = Circuit::Typed{ledcalc::ReadNumber(results_->sourceVolts),
+                                       ledcalc::ReadNumber(results_->ledVolts),
+                                       ledcalc::ReadNumber(results_->currentAmps)};
+    }
+    circuit.series = Series();
+    circuit.recommendedOhms = report_.recommendedOhms;
 }
 
 QWidget *StandardPartsPanel::AnswerFocus() const
@@ -69,5 +89,5 @@ void StandardPartsPanel::Refresh()
     // An empty hint is hidden: an empty label would borrow the group's
     // title as its name and read as a phantom line.
     lblHint->setVisible(!report_.hint.shown.empty());
-    emit recommendationChanged();
+    emit circuitChanged();
 }

@@ -22,24 +22,24 @@ class ResistorBandsView;
 class StandardPartsPanel : public AdvicePage {
     Q_OBJECT
 public:
-    // The six value boxes' texts at the moment the results were written.
-    struct ResultsTexts {
-        std::string sourceVolts;
-        std::string ledVolts;
-        std::string dropVolts;
-        std::string currentAmps;
-        std::string ohms;
-        std::string watts;
-    };
-
     explicit StandardPartsPanel(QWidget *parent = nullptr);
 
-    void ShowResults(const ResultsTexts &results);
+    // Its tab: the first, built with the window.
+    [[nodiscard]] static AdvicePageKind Kind();
+
+    // The latest calculation's results, which the page turns into parts.
+    void ShowCircuit(const Circuit &circuit) override;
+
+    // The typed values, the series chosen and the part it recommends.
+    void AddTo(Circuit &circuit) const override;
+
+    // What Copy Results puts first; empty before there are results.
+    [[nodiscard]] std::string SummarySection() const override { return report_.summary; }
 
     // The panel's own controls in their tab order, for the window's: the
     // series box, and around it the figures, which take the focus only while
     // a screen reader is active.
-    [[nodiscard]] QList<QWidget *> TabOrder() const
+    [[nodiscard]] QList<QWidget *> TabOrder() const override
     {
         return {lblResult,     cboSeries,     lblRecommended, lblCurrentRange,  lblBelow,
                 lblRating,     lblBands,      lblSmdCode,     lblResistorPower, lblLedPower,
@@ -47,33 +47,22 @@ public:
     }
 
     // The figures, which take the focus only while a screen reader is active.
-    [[nodiscard]] QList<QWidget *> ScreenReaderStops() const
+    [[nodiscard]] QList<QWidget *> ScreenReaderStops() const override
     {
         return {lblResult,  lblRecommended,   lblCurrentRange, lblBelow,      lblRating,     lblBands,
                 lblSmdCode, lblResistorPower, lblLedPower,     lblTotalPower, lblEfficiency, lblHint};
     }
 
-    // The series chosen, and the part it recommends for the latest results.
-    [[nodiscard]] ledcalc::ESeries Series() const;
-    [[nodiscard]] std::optional<double> RecommendedOhms() const { return report_.recommendedOhms; }
-    [[nodiscard]] const std::optional<ResultsTexts> &Results() const { return results_; }
-
-    // What Copy Results puts first; empty before there are results.
-    [[nodiscard]] const std::string &Summary() const { return report_.summary; }
-
     // Where the focus goes after a calculation while a screen reader is
     // active: the result line, spoken as "Result: 193 ohms calculated; use
     // 220 ohms". None while no reader is active.
-    [[nodiscard]] QWidget *AnswerFocus() const;
-
-signals:
-    // New results or another series: the recommended part may have changed.
-    void recommendationChanged();
+    [[nodiscard]] QWidget *AnswerFocus() const override;
 
 private:
     void CreateControls();
     void LayOutControls();
     void Refresh();
+    [[nodiscard]] ledcalc::ESeries Series() const;
 
     SpokenComboBox *cboSeries = nullptr;
     QLabel *lblTolerance = nullptr;
@@ -91,6 +80,6 @@ private:
     QLabel *lblEfficiency = nullptr;
     QLabel *lblHint = nullptr;
 
-    std::optional<ResultsTexts> results_;
+    std::optional<Circuit::Calculation> results_;
     ledcalc::PartsReport report_;
 };

@@ -92,6 +92,25 @@ QList<QWidget *> WorstCaseView::ScreenReaderStops() const
            pnlBatteryLife->ScreenReaderStops();
 }
 
+AdvicePageKind WorstCaseView::Kind()
+{
+    return {tr("&Worst case"), QStringLiteral("pgWorstCase"), &BuildAdvicePage<WorstCaseView>};
+}
+
+// The chart's lowest share comes with the design, which refreshes the page.
+void WorstCaseView::ShowCircuit(const Circuit &circuit)
+{
+    lowestShare_ = circuit.lowestShare.value_or(lowestShare_);
+    ShowDesign(circuit.typed, circuit.recommendedOhms, circuit.series);
+}
+
+void WorstCaseView::AddTo(Circuit &circuit) const
+{
+    circuit.worst = Question();
+    circuit.checkedOhms = CheckedOhms();
+    circuit.cells = Cells();
+}
+
 void WorstCaseView::ShowDesign(const std::optional<Typed> &typed, std::optional<double> recommendedOhms,
                                ledcalc::ESeries series)
 {
@@ -104,7 +123,7 @@ void WorstCaseView::ShowDesign(const std::optional<Typed> &typed, std::optional<
     FillLed(cboLed->currentIndex());
 }
 
-// Quietly: the next ShowDesign fills the LED's range from the new typed
+// Quietly: the next ShowCircuit fills the LED's range from the new typed
 // values and refreshes the page once, rather than each box refreshing it
 // with the last circuit's values. The lowest share returns with the strings
 // page's, which starts afresh too.
@@ -166,14 +185,6 @@ void WorstCaseView::ShowAsTypedChoices()
     show(*cboLed, kAsTyped, "As typed", typed_ ? std::optional(exactly(typed_->ledVolts)) : std::nullopt);
     show(*cboLed, kTypicalSpread, "Typical spread",
          typed_ ? std::optional(TypicalSpread(typed_->ledVolts)) : std::nullopt);
-}
-
-void WorstCaseView::SetLowestShare(double share)
-{
-    if (share != lowestShare_) {
-        lowestShare_ = share;
-        Refresh();
-    }
 }
 
 void WorstCaseView::FillSupply(int choice)
@@ -347,7 +358,7 @@ void WorstCaseView::Refresh()
     ShowFigureOrNone(*lblChipSize, report.chip);
     picCurrentChart->SetChart(ledcalc::WorstCaseChart(recommendedOhms_, series_, question));
     ShowBatteryLife(question, report);
-    emit questionChanged();
+    emit circuitChanged();
 }
 
 // The battery section while the supply chosen is cells and the page has

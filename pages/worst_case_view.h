@@ -33,55 +33,45 @@ class WorstCaseView : public AdvicePage {
 public:
     explicit WorstCaseView(QWidget *parent = nullptr);
 
+    // Its tab, which waits for the first calculation or the first showing.
+    [[nodiscard]] static AdvicePageKind Kind();
+
     // The typed values of the latest calculation, which "As typed" follows
     // and the ranges must hold.
-    struct Typed {
-        double sourceVolts = 0;
-        double ledVolts = 0;
-        double currentAmps = 0;
-    };
+    using Typed = Circuit::Typed;
 
-    // A new calculation or another series: the part the page is about.
-    void ShowDesign(const std::optional<Typed> &typed, std::optional<double> recommendedOhms,
-                    ledcalc::ESeries series);
+    // A new calculation or another series: the part the page is about; and
+    // the share of the wanted current the chart marks as the lowest
+    // acceptable, the strings page's.
+    void ShowCircuit(const Circuit &circuit) override;
+
+    // What the page's inputs ask, as they stand; the resistor the page
+    // checks: the recommended part, or for an LED at or above its source the
+    // one it needs (0: none); and the cells the chosen supply stands for,
+    // with the battery section's capacity, none for a supply that is no
+    // cells.
+    void AddTo(Circuit &circuit) const override;
 
     // A new calculation that starts a new circuit: the LED's range, the
     // other drop and the limit, which were the last circuit's, return to
-    // how the page starts, for the next ShowDesign to fill from the new
+    // how the page starts, for the next ShowCircuit to fill from the new
     // typed values. The supply and the ambient temperature stay, as where
     // the circuit runs, and a line under the inputs says so.
-    void StartNewCircuit();
-
-    // What the page's inputs ask, as they stand.
-    [[nodiscard]] ledcalc::WorstCaseQuestion Question() const;
-
-    // The resistor the page checks: the recommended part, or for an LED at or
-    // above its source the one it needs (0: none).
-    [[nodiscard]] std::optional<double> CheckedOhms() const;
-
-    // The cells the chosen supply stands for, with the battery section's
-    // capacity; none for a supply that is no cells.
-    [[nodiscard]] std::optional<ledcalc::DriverCells> Cells() const;
-
-    // The share of the wanted current the chart marks as the lowest
-    // acceptable: the strings page's.
-    void SetLowestShare(double share);
+    void StartNewCircuit() override;
 
     // The section Copy Results adds; empty while every input is as the page
     // starts.
-    [[nodiscard]] std::string SummarySection() const;
+    [[nodiscard]] std::string SummarySection() const override;
 
-    // The inputs, and between them the figures, in their tab order.
-    [[nodiscard]] QList<QWidget *> TabOrder() const;
-
-    // The figures, which take the focus only while a screen reader is active.
-    [[nodiscard]] QList<QWidget *> ScreenReaderStops() const;
-
-signals:
-    // An input changed: the question is another.
-    void questionChanged();
+    [[nodiscard]] QList<QWidget *> TabOrder() const override;
+    [[nodiscard]] QList<QWidget *> ScreenReaderStops() const override;
 
 private:
+    void ShowDesign(const std::optional<Typed> &typed, std::optional<double> recommendedOhms,
+                    ledcalc::ESeries series);
+    [[nodiscard]] ledcalc::WorstCaseQuestion Question() const;
+    [[nodiscard]] std::optional<double> CheckedOhms() const;
+    [[nodiscard]] std::optional<ledcalc::DriverCells> Cells() const;
     void CreateControls();
     void LayOutControls();
     void ConnectEvents();

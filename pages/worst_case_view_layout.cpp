@@ -90,7 +90,7 @@ void WorstCaseView::CreateControls()
     lblChipSize = MakeFigureLabel(this, "lblChipSize");
     picCurrentChart = new CurrentChartView(this);
     pnlBatteryLife = new BatteryLifeView(this);
-    connect(pnlBatteryLife, &BatteryLifeView::capacityChanged, this, &WorstCaseView::questionChanged);
+    connect(pnlBatteryLife, &BatteryLifeView::capacityChanged, this, &WorstCaseView::circuitChanged);
 }
 
 void WorstCaseView::LayOutControls()

@@ -13,10 +13,9 @@
 #include <QWidget>
 
 #include "calc/chain.h"
-#include "pages/worst_case_view.h"
+#include "pages/advice_page.h"
 
 class CircuitPicture;
-class DriverView;
 class QBoxLayout;
 class ClientScrollArea;
 class ClickableLabel;
@@ -24,10 +23,8 @@ class ClickableLineEdit;
 class ForwardVoltageReference;
 class QtCalcServices;
 class frmCopyRight;
-class StandardPartsPanel;
 class QTabWidget;
 class ScreenReaderTabStops;
-class LedStringsView;
 class SpokenNote;
 
 class frmOhmette : public QWidget {
@@ -75,18 +72,19 @@ private:
     [[nodiscard]] bool PagesFitBeside() const;
     void ConnectEvents();
     void CreateExtras();
-    void CreateWorstCase();
-    void CreateLedStrings();
-    void CreateDriver();
+    void CreateTabs();
+    void AddPageShortcuts();
     void CreateResultsButtons();
+    void LinkTabChainAndStops();
+    void TurnToPage(int index);
+    AdvicePage *BuildPage(qsizetype index);
+    void ShowResults();
+    void FocusAnswer();
+    void PassCircuitOn();
     void StartNewCalculation();
     void StartNewCircuit();
     void CopyResults();
-    void ShowStringsDesign();
-    void ShowDriverDesign();
-    [[nodiscard]] std::optional<WorstCaseView::Typed> TypedValues() const;
     [[nodiscard]] QList<QWidget *> TabChain() const;
-    void ShowTypedDesign();
 
     void txtOhms_Click();
     void cmdExit_Click();
@@ -121,14 +119,18 @@ private:
     QLabel *Label1lblSourceVoltage = nullptr;
 
     // Beyond the design: the pages in the room to the right, the table below.
-    QTabWidget *tabAdvice_ = nullptr; // the standard parts, the worst case, the strings and the driver
-    StandardPartsPanel *partsPanel_ = nullptr;
-    QWidget *worstCasePage_ = nullptr;
-    WorstCaseView *worstCase_ = nullptr; // built with the first calculation, or as its page is first shown
-    QWidget *ledStringsPage_ = nullptr;
-    LedStringsView *ledStrings_ = nullptr; // likewise
-    QWidget *driverPage_ = nullptr;
-    DriverView *driver_ = nullptr; // likewise
+    QTabWidget *tabAdvice_ = nullptr;
+    // One advice page: how it is listed, its tab's page, and the advice page
+    // once built (the tab's page itself where it is built with the window).
+    struct AdviceTab {
+        AdvicePageKind kind;
+        QWidget *tab = nullptr;
+        AdvicePage *page = nullptr;
+    };
+    QList<AdviceTab> pages_; // in the tabs' order
+    // The latest results, which the pages follow; none before the first.
+    std::optional<Circuit::Calculation> calculation_;
+    bool passingCircuit_ = false; // the pages are being shown the circuit
     // Under the pages, for every page.
     QPushButton *cmdNewCalculation = nullptr;
     QPushButton *cmdCopyResults = nullptr;

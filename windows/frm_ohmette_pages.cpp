@@ -1,24 +1,23 @@
-// The main window's pages at work: the worst case, the LED strings and the
-// driver are built with the first calculation, or as they are first shown
-// before one, and follow the typed values, the series and each other; a new
-// calculation starts them afresh as a new circuit. The buttons under the
-// pages start a calculation and copy what every page shows.
+// The main window's pages at work: the pages after the first are built
+// with the first calculation, or as they are first shown before one, each
+// with the pages before it, and follow the calculation and each other
+// through the circuit the window hands from page to page; a new calculation
+// starts them afresh as a new circuit. The buttons under the pages start a
+// calculation and copy what every page shows.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QTabWidget>
 
-#include "calc/number_text.h"
-#include "pages/driver_view.h"
-#include "pages/led_strings_view.h"
-#include "pages/standard_parts_panel.h"
-#include "pages/worst_case_view.h"
+#include "widgets/clickable_line_edit.h"
 #include "widgets/screen_reader_tab_stops.h"
 #include "widgets/spoken_note.h"
+#include "windows/client_scroll_area.h"
 #include "windows/frm_ohmette.h"
-#include "windows/frm_ohmette_design.h"
-#include "windows/twips.h"
 
 namespace {
 
@@ -62,9 +61,51 @@ void frmOhmette::CreateResultsButtons()
 // voltage or the current corrects the same circuit and keeps it.
 void frmOhmette::StartNewCalculation()
 {
-    newCircuit_ = partsPanel_->Results().has_value(); // no circuit before the first
+    newCircuit_ = calculation_.has_value(); // no circuit before the first
     const auto finished = qScopeGuard([this] { newCircuit_ = false; });
     chain_.EnterSourceVoltage();
+}
+
+// New results: every page is built, starts afresh if they begin a new
+// circuit, and follows them.
+void frmOhmette::ShowResults()
+{
+    // Built now, hidden, the pages have their boxes filled long before
+    // they are turned to: a screen reader then meets a page whose boxes
+    // are settled, and names the one the focus goes to.
+    BuildPage(pages_.size() - 1);
+    if (newCircuit_) {
+        StartNewCircuit();
+    }
+    calculation_ =
+        Circuit::Calculation{txtSourceVoltage->text().toStdString(), txtLoadVoltage->text().toStdString(),
+                             txtVoltDrop->text().toStdString(),      txtCurrent->text().toStdString(),
+                             txtOhms->text().toStdString(),          txtResistorWatts->text().toStdString()};
+    PassCircuitOn();
+    FocusAnswer();
+}
+
+// The focus goes to the answer, so that a stray Space no longer lands on
+// Exit Program: for a screen reader to the first page's answer (the result
+// line, which it speaks with its label; a box whose text is written just as
+// it takes the focus is read without its label); otherwise to the
+// resistance box, where a focus by keyboard neither opens a prompt nor
+// selects.
+void frmOhmette::FocusAnswer()
+{
+    // Back to the top, where the results are and, beside them, each page's
+    // first line (the part checked, or a message about the new values),
+    // wherever the window was scrolled before.
+    scrClient_->verticalScrollBar()->setValue(0);
+    QWidget *answer = txtOhms;
+    for (const AdviceTab &tab : pages_) {
+        if (QWidget *pageAnswer = tab.page->AnswerFocus(); pageAnswer != nullptr) {
+            answer = pageAnswer;
+            tabAdvice_->setCurrentWidget(tab.tab);
+            break;
+        }
+    }
+    answer->setFocus(Qt::OtherFocusReason);
 }
 
 // What belonged to the last circuit returns to how each page starts; the
@@ -73,22 +114,23 @@ void frmOhmette::StartNewCalculation()
 void frmOhmette::StartNewCircuit()
 {
     newCircuit_ = false;
-    worstCase_->StartNewCircuit();
-    ledStrings_->StartNewCircuit();
-    driver_->StartNewCircuit();
+    for (const AdviceTab &tab : pages_) {
+        tab.page->StartNewCircuit();
+    }
 }
 
-// Each page's section after the standard parts'; a page not yet built was
-// never changed, so it adds nothing.
+// The copied results start with the first page's section, the results
+// themselves, and add each other page's; a page not yet built was never
+// changed, so it adds nothing.
 void frmOhmette::CopyResults()
 {
-    std::string text = partsPanel_->Summary();
+    std::string text = pages_.front().page->SummarySection();
     if (text.empty()) {
         return;
     }
-    for (const std::string &section : {worstCase_ != nullptr ? worstCase_->SummarySection() : std::string(),
-                                       ledStrings_ != nullptr ? ledStrings_->SummarySection() : std::string(),
-                                       driver_ != nullptr ? driver_->SummarySection() : std::string()}) {
+    for (qsizetype page = 1; page < pages_.size(); ++page) {
+        const AdvicePage *built = pages_.at(page).page;
+        const std::string section = built != nullptr ? built->SummarySection() : std::string();
         if (!section.empty()) {
             text += "\n" + section;
         }
@@ -97,88 +139,47 @@ void frmOhmette::CopyResults()
     lblCopied->ShowFor(tr("Copied"), kCopiedNoteMilliseconds);
 }
 
-void frmOhmette::CreateWorstCase()
+// A page is built with the pages before it, whose output it follows, and
+// joins the circuit, the tab chain and the reader's stops.
+AdvicePage *frmOhmette::BuildPage(qsizetype index)
 {
-    if (worstCase_ != nullptr) {
-        return;
+    for (qsizetype earlier = 0; earlier <= index; ++earlier) {
+        AdviceTab &tab = pages_[earlier];
+        if (tab.page != nullptr) {
+            continue;
+        }
+        tab.page = tab.kind.build(tab.tab);
+        tab.tab->layout()->addWidget(tab.page);
+        tab.page->show(); // a layout would show it only on the next turn of the event loop
+        PassCircuitOn();
+        connect(tab.page, &AdvicePage::circuitChanged, this, &frmOhmette::PassCircuitOn);
+        tabStops_->Extend(tab.page->ScreenReaderStops(), TabChain());
     }
-    worstCase_ = new WorstCaseView(worstCasePage_);
-    worstCasePage_->layout()->addWidget(worstCase_);
-    worstCase_->show(); // a layout would show it only on the next turn of the event loop
-    ShowTypedDesign();
-    connect(worstCase_, &WorstCaseView::questionChanged, this, &frmOhmette::ShowStringsDesign);
-    connect(worstCase_, &WorstCaseView::questionChanged, this, &frmOhmette::ShowDriverDesign);
-    tabStops_->Extend(worstCase_->ScreenReaderStops(), TabChain());
+    return pages_.at(index).page;
 }
 
-// The strings follow the worst case's ranges, so that page is built first.
-void frmOhmette::CreateLedStrings()
+// Every built page shows the circuit as the pages before it left it. What a
+// page gives the pages before it is gathered first, as it stands; a page's
+// news while it follows reaches the pages after it as it adds to the
+// circuit.
+void frmOhmette::PassCircuitOn()
 {
-    if (ledStrings_ != nullptr) {
+    if (passingCircuit_) {
         return;
     }
-    CreateWorstCase();
-    ledStrings_ = new LedStringsView(ledStringsPage_);
-    ledStringsPage_->layout()->addWidget(ledStrings_);
-    ledStrings_->show();
-    ShowStringsDesign();
-    // The worst-case chart marks the same lowest acceptable current.
-    connect(ledStrings_, &LedStringsView::lowestShareChanged, worstCase_, &WorstCaseView::SetLowestShare);
-    tabStops_->Extend(ledStrings_->ScreenReaderStops(), TabChain());
-}
-
-// The driver follows the worst case too, so that page is built first.
-void frmOhmette::CreateDriver()
-{
-    if (driver_ != nullptr) {
-        return;
+    const QScopedValueRollback<bool> passing(passingCircuit_, true);
+    Circuit circuit;
+    circuit.calculation = calculation_;
+    for (const AdviceTab &tab : pages_) {
+        if (tab.page != nullptr) {
+            tab.page->AddTo(circuit);
+        }
     }
-    CreateWorstCase();
-    driver_ = new DriverView(driverPage_);
-    driverPage_->layout()->addWidget(driver_);
-    driver_->show();
-    ShowDriverDesign();
-    tabStops_->Extend(driver_->ScreenReaderStops(), TabChain());
-}
-
-// The values the latest calculation was typed with, none before one.
-std::optional<WorstCaseView::Typed> frmOhmette::TypedValues() const
-{
-    const auto &results = partsPanel_->Results();
-    if (!results) {
-        return std::nullopt;
+    for (const AdviceTab &tab : pages_) {
+        if (tab.page != nullptr) {
+            tab.page->ShowCircuit(circuit);
+            tab.page->AddTo(circuit);
+        }
     }
-    return WorstCaseView::Typed{ledcalc::ReadNumber(results->sourceVolts),
-                                ledcalc::ReadNumber(results->ledVolts),
-                                ledcalc::ReadNumber(results->currentAmps)};
-}
-
-// The worst case follows the typed values and the recommended part; the
-// strings follow the worst case.
-void frmOhmette::ShowTypedDesign()
-{
-    cmdCopyResults->setEnabled(partsPanel_->Results().has_value());
-    if (worstCase_ == nullptr) {
-        return;
-    }
-    worstCase_->ShowDesign(TypedValues(), partsPanel_->RecommendedOhms(), partsPanel_->Series());
-    ShowStringsDesign();
-    ShowDriverDesign();
-}
-
-void frmOhmette::ShowStringsDesign()
-{
-    if (ledStrings_ == nullptr || worstCase_ == nullptr) {
-        return;
-    }
-    ledStrings_->ShowDesign(TypedValues(), partsPanel_->Series(), worstCase_->Question());
-}
-
-void frmOhmette::ShowDriverDesign()
-{
-    if (driver_ == nullptr || worstCase_ == nullptr) {
-        return;
-    }
-    driver_->ShowDesign(worstCase_->CheckedOhms(), partsPanel_->Series(), worstCase_->Question(),
-                        worstCase_->Cells());
+    cmdCopyResults->setEnabled(calculation_.has_value());
 }
