@@ -38,7 +38,7 @@ Circuit LiIonWhite()
 {
     Circuit circuit = Checked({3.7, 3.2, 0.02}, 27, 3.0, 4.2, 2.8, 3.4);
     const ledcalc::CellPreset cell =
-        ledcalc::CellsOfPreset("One Li-ion cell").value_or(ledcalc::CellPreset{});
+        ledcalc::CellsOfPreset(ledcalc::Supply::OneLiIon).value_or(ledcalc::CellPreset{});
     circuit.worst.spread.sourceLowOhms = ledcalc::SpentOhms(cell);
     circuit.worst.spread.sourceHighOhms = ledcalc::FreshOhms(cell);
     circuit.cells = ledcalc::DriverCells{cell, 0};
