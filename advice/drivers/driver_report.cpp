@@ -20,7 +20,6 @@ using drivers::KindReport;
 using drivers::Proposed;
 using drivers::Verdict;
 using drivers::VoltsRange;
-using drivers::WantedAmps;
 
 std::string CircuitText(const DriverQuestion &question)
 {

@@ -11,11 +11,6 @@
 
 namespace ledcalc::drivers {
 
-double WantedAmps(const DriverQuestion &question)
-{
-    return question.worst.typed.value_or(WorstCaseQuestion::Typed{}).amps;
-}
-
 std::string VoltsRange(double lowVolts, double highVolts, bool computed)
 {
     const auto text = [computed](double volts) {

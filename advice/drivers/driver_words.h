@@ -10,9 +10,6 @@
 // The driver report's pieces, shared between its files only.
 namespace ledcalc::drivers {
 
-// The current the typed calculation wants; 0 where there is none.
-double WantedAmps(const DriverQuestion &question);
-
 // A range as typed, "11-14.4 V", or one computed from it, "8.4-10.2 V".
 std::string VoltsRange(double lowVolts, double highVolts, bool computed = false);
 
