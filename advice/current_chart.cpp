@@ -88,29 +88,6 @@ std::optional<ChartAxis> VoltsAxis(double lowVolts, double highVolts)
 // a fixed LED voltage exactly.
 constexpr int kBandSteps = 48;
 
-ChartBand BandOf(std::string name, double standardOhms, ESeries series, const DesignSpread &spread,
-                 const ChartAxis &volts)
-{
-    const double tolerance = Tolerance(series);
-    std::vector<double> at{spread.supplyLowVolts, spread.supplyHighVolts,
-                           spread.ledHighVolts + spread.otherDropVolts,
-                           spread.ledLowVolts + spread.otherDropVolts};
-    for (int step = 0; step <= kBandSteps; ++step) {
-        at.push_back(volts.from + (volts.to - volts.from) * step / kBandSteps);
-    }
-    std::erase_if(at, [&volts](double v) { return std::isnan(v) || v < volts.from || v > volts.to; });
-    std::sort(at.begin(), at.end());
-    at.erase(std::unique(at.begin(), at.end()), at.end());
-    ChartBand band;
-    band.name = std::move(name);
-    for (const double v : at) {
-        // As the worst case computes its corners, to the last bit.
-        band.slowest.push_back({v, SpreadAmpsAt(spread, v, standardOhms * (1 + tolerance), true)});
-        band.fastest.push_back({v, SpreadAmpsAt(spread, v, standardOhms * (1 - tolerance), false)});
-    }
-    return band;
-}
-
 // The current of a corner at a supply voltage, between its points.
 double AmpsAt(const std::vector<ChartPoint> &points, double volts)
 {
@@ -228,59 +205,27 @@ CurrentChart ChartOf(const DesignSpread &spread, const ChartAxis &across, std::v
     return Finish(std::move(chart));
 }
 
-CurrentChart WorstCaseChart(std::optional<double> standardOhms, ESeries series,
-                            const WorstCaseQuestion &question)
+ChartBand BandOf(std::string name, double standardOhms, ESeries series, const DesignSpread &spread,
+                 const ChartAxis &volts)
 {
-    const std::optional<double> checked = CheckedOhms(standardOhms, series, question);
-    if (ReportWorstCase(standardOhms, series, question).currentRange.empty()) {
-        return {};
+    const double tolerance = Tolerance(series);
+    std::vector<double> at{spread.supplyLowVolts, spread.supplyHighVolts,
+                           spread.ledHighVolts + spread.otherDropVolts,
+                           spread.ledLowVolts + spread.otherDropVolts};
+    for (int step = 0; step <= kBandSteps; ++step) {
+        at.push_back(volts.from + (volts.to - volts.from) * step / kBandSteps);
     }
-    const std::optional<ChartAxis> volts = SupplyAxis(question.spread);
-    if (!volts) {
-        return {};
+    std::erase_if(at, [&volts](double v) { return std::isnan(v) || v < volts.from || v > volts.to; });
+    std::sort(at.begin(), at.end());
+    at.erase(std::unique(at.begin(), at.end()), at.end());
+    ChartBand band;
+    band.name = std::move(name);
+    for (const double v : at) {
+        // As the worst case computes its corners, to the last bit.
+        band.slowest.push_back({v, SpreadAmpsAt(spread, v, standardOhms * (1 + tolerance), true)});
+        band.fastest.push_back({v, SpreadAmpsAt(spread, v, standardOhms * (1 - tolerance), false)});
     }
-    const double wanted = question.TypedOrZeros().amps;
-    const CurrentBounds bounds = question.Bounds();
-    std::vector<ChartBand> bands;
-    std::optional<double> proposed;
-    if (!standardOhms || LedAtOrAboveSource(question)) {
-        // The LED straight on the source, and the resistor it needs, if any.
-        bands.push_back(BandOf("no resistor", 0, series, question.spread, *volts));
-        proposed = checked > 0.0 ? checked : std::nullopt;
-    } else {
-        bands.push_back(
-            BandOf(PartText(*standardOhms, series), *standardOhms, series, question.spread, *volts));
-        // The part the verdict proposes instead, where it proposes one.
-        proposed = HoldingStandardOhms(*standardOhms, series, question.spread, bounds);
-    }
-    if (proposed) {
-        bands.push_back(BandOf(PartText(*proposed, series), *proposed, series, question.spread, *volts));
-        bands.back().proposed = true;
-    }
-    return ChartOf(question.spread, *volts, std::move(bands), wanted, question.limitAmps,
-                   question.lowestShare);
-}
-
-CurrentChart StringsChart(const StringsQuestion &question, const StringsPlan &plan)
-{
-    if (plan.strings.empty() || !CanPlan(question)) {
-        return {};
-    }
-    const DesignSpread &typed = question.worst.spread;
-    const std::optional<ChartAxis> volts = SupplyAxis(typed);
-    if (!volts) {
-        return {};
-    }
-    std::vector<ChartBand> bands;
-    for (const LedString &string : plan.strings) {
-        const DesignSpread spread = StringOf(typed, string.leds);
-        const std::string name =
-            std::to_string(string.count) + (string.count == 1 ? " string of " : " strings of ") +
-            std::to_string(string.leds) + (string.leds == 1 ? " LED, " : " LEDs, ") + OhmsText(string.ohms);
-        bands.push_back(BandOf(name, string.ohms, question.series, spread, *volts));
-    }
-    return ChartOf(typed, *volts, std::move(bands), question.amps, question.worst.limitAmps,
-                   question.worst.lowestShare);
+    return band;
 }
 
 std::string BandCurrentsAt(const CurrentChart &chart, std::size_t band, double volts)

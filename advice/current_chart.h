@@ -5,17 +5,16 @@
 // supply range, the wanted current, the limit and the lowest acceptable
 // current as lines, both axes with round ticks, and the same facts in words.
 // The same chart draws the current over hours as a battery runs down, each
-// band a line, with the cells' voltage on an axis of its own. The pages
-// only paint it.
+// band a line, with the cells' voltage on an axis of its own. Each page's
+// own chart is built beside its report; the pages only paint it.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "advice/led_strings.h"
 #include "advice/standard_parts.h"
-#include "advice/worst_case_question.h"
+#include "advice/worst_case.h"
 
 namespace ledcalc {
 
@@ -112,13 +111,10 @@ std::optional<ChartAxis> SupplyAxis(const DesignSpread &spread);
 CurrentChart ChartOf(const DesignSpread &spread, const ChartAxis &across, std::vector<ChartBand> bands,
                      double wantedAmps, double limitAmps, double lowestShare);
 
-// The part checked on the worst-case page and, where its verdict proposes
-// another, that part; none where the report has no figures.
-CurrentChart WorstCaseChart(std::optional<double> standardOhms, ESeries series,
-                            const WorstCaseQuestion &question);
-
-// One band for each kind of string in the plan; none without strings.
-CurrentChart StringsChart(const StringsQuestion &question, const StringsPlan &plan);
+// A resistor's band over the axis: its currents at the slowest and fastest
+// corners of its tolerance and the spread, named as given.
+ChartBand BandOf(std::string name, double standardOhms, ESeries series, const DesignSpread &spread,
+                 const ChartAxis &volts);
 
 // "15.1-18.9 mA": one band's currents at a point across the chart (a
 // supply voltage, or hours), "12.3 mA" where the band is a line; empty

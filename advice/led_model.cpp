@@ -49,6 +49,57 @@ double StraightLoopAmps(double openVolts, double loopOhms, double ratedVolts, co
     return std::min(left / ohms, std::numeric_limits<double>::max());
 }
 
+// The loop's equation in u = ln I, h(u) = c - a u - B e^u, which falls
+// with u.
+struct LoopEquation {
+    double a = 0;    // the curve's logarithmic volts
+    double ohms = 0; // B: the loop's resistance and the LED's own
+    double c = 0;
+    double operator()(double u) const { return c - a * u - ohms * Exp(u); }
+};
+
+// Newton's steps from the top of the bracket low-high around the root, kept
+// within the bracket, which halves where a step would leave it; where B e^u
+// rules, Newton's step in u would crawl a unit at a time, so the step is
+// taken in I there.
+LoopSolution Newton(const LoopEquation &h, double low, double high)
+{
+    const double a = h.a;
+    const double ohms = h.ohms;
+    const double c = h.c;
+    double u = high;
+    int step = 0;
+    while (step < kMostLoopSteps) {
+        ++step;
+        const double value = h(u);
+        if (value == 0) {
+            break;
+        }
+        (value > 0 ? low : high) = u;
+        const double current = Exp(u);
+        double next = u + value / (a + ohms * current);
+        if (ohms * current > a) {
+            // Where the resistance rules, a step in I itself lands near
+            // (c - a ln I) / B at once.
+            const double amps = (a + c - a * u) / (a / current + ohms);
+            next = amps > 0 ? std::log(amps) : low;
+        }
+        const double tolerance = 1e-15 * std::max(1.0, std::abs(u));
+        if (std::abs(next - u) <= tolerance) {
+            break; // settled, to the last bits
+        }
+        const bool within = next > low && next < high; // false for a step that is not a number
+        if (!within) {
+            next = low + (high - low) / 2;
+        }
+        u = next;
+        if (!(high - low > tolerance)) {
+            break;
+        }
+    }
+    return {Exp(u), step};
+}
+
 } // namespace
 
 const LedFamilyFigures &FiguresOf(LedFamily family)
@@ -108,15 +159,13 @@ LoopSolution SolveLoop(double openVolts, double loopOhms, double ratedVolts, con
     if (!(curve.ratedAmps > 0) || !(curve.logVolts > 0)) {
         return {StraightLoopAmps(openVolts, loopOhms, ratedVolts, curve), 0};
     }
-    // In u = ln I the loop asks h(u) = c - a u - B e^u = 0, and h falls
-    // with u: Newton's steps, kept within a bracket that halves where a step
-    // would leave it; where B e^u rules, Newton's step in u would crawl a
-    // unit at a time, so the step is taken in I there.
+    // In u = ln I the loop asks h(u) = c - a u - B e^u = 0: first a bracket
+    // around the root, then Newton's steps within it.
     const double a = curve.logVolts;
     const double ohms = std::max(0.0, loopOhms) + curve.seriesOhms;
     const double left = openVolts - ratedVolts + curve.seriesOhms * curve.ratedAmps;
     const double c = left + a * std::log(curve.ratedAmps);
-    const auto h = [&](double u) { return c - a * u - ohms * Exp(u); };
+    const LoopEquation h{a, ohms, c};
     // Without the resistance the root is c / a; with it, no more than
     // where the resistance alone takes what the log part leaves.
     double high = c / a;
@@ -137,37 +186,7 @@ LoopSolution SolveLoop(double openVolts, double loopOhms, double ratedVolts, con
     if (!(h(low) > 0)) {
         return {0, 0}; // under the smallest double
     }
-    double u = high;
-    int step = 0;
-    while (step < kMostLoopSteps) {
-        ++step;
-        const double value = h(u);
-        if (value == 0) {
-            break;
-        }
-        (value > 0 ? low : high) = u;
-        const double current = Exp(u);
-        double next = u + value / (a + ohms * current);
-        if (ohms * current > a) {
-            // Where the resistance rules, a step in I itself lands near
-            // (c - a ln I) / B at once.
-            const double amps = (a + c - a * u) / (a / current + ohms);
-            next = amps > 0 ? std::log(amps) : low;
-        }
-        const double tolerance = 1e-15 * std::max(1.0, std::abs(u));
-        if (std::abs(next - u) <= tolerance) {
-            break; // settled, to the last bits
-        }
-        const bool within = next > low && next < high; // false for a step that is not a number
-        if (!within) {
-            next = low + (high - low) / 2;
-        }
-        u = next;
-        if (!(high - low > tolerance)) {
-            break;
-        }
-    }
-    return {Exp(u), step};
+    return Newton(h, low, high);
 }
 
 } // namespace ledcalc

@@ -226,6 +226,44 @@ std::string Arrangement(const std::vector<StringKindReport> &kinds)
     return kinds.front().title + " and " + kinds.back().title + ", each with its own resistor" + total;
 }
 
+// Why a plan has no string: one LED needs no resistor at all, or not even
+// one can be lit; empty where it has strings.
+std::string NoStringProblem(const StringsQuestion &question, const StringsPlan &plan)
+{
+    if (plan.strings.empty() && plan.longerRefused == StringRefusal::NoDrop &&
+        OneLedNeedsNoResistor(question)) {
+        // Strings are planned with resistors; straight on the source the
+        // worst-case page's check holds.
+        return "No string with a resistor: " + WhyNotLonger(question, plan) +
+               ". One LED straight on the source holds the current with no resistor at all: see "
+               "Worst case.";
+    }
+    if (plan.strings.empty()) {
+        std::string problem = "Not even one LED can be lit. " + WhyNotLonger(question, plan) + ".";
+        if (plan.longerRefused != StringRefusal::NoPart) {
+            problem += " See " + std::string(kDriverPageName) + " for other ways to drive it.";
+        }
+        return problem;
+    }
+    return {};
+}
+
+// The supply's current and power, the LEDs' and the resistors' power, and
+// the efficiency.
+void PowerFigures(StringsReport &report, const StringsPlan &plan)
+{
+    report.supplyCurrent =
+        AmpsText(plan.totalAmps) + " (" + AmpsText(plan.highestTotalAmps) + " at the highest corner)";
+    report.supplyPower = WattsText(plan.supplyWatts);
+    report.ledPower = WattsText(plan.ledWatts);
+    double resistorWatts = 0;
+    for (const LedString &string : plan.strings) {
+        resistorWatts += string.count * string.amps * string.amps * string.ohms;
+    }
+    report.resistorPower = WattsText(resistorWatts);
+    report.efficiency = SignificantPercentText(plan.efficiency);
+}
+
 } // namespace
 
 StringsReport ReportStrings(const StringsQuestion &question)
@@ -245,20 +283,8 @@ StringsReport ReportStrings(const StringsQuestion &question)
         return report;
     }
     const StringsPlan plan = PlanStrings(question);
-    if (plan.strings.empty() && plan.longerRefused == StringRefusal::NoDrop &&
-        OneLedNeedsNoResistor(question)) {
-        // Strings are planned with resistors; straight on the source the
-        // worst-case page's check holds.
-        report.problem = "No string with a resistor: " + WhyNotLonger(question, plan) +
-                         ". One LED straight on the source holds the current with no resistor at all: see "
-                         "Worst case.";
-        return report;
-    }
-    if (plan.strings.empty()) {
-        report.problem = "Not even one LED can be lit. " + WhyNotLonger(question, plan) + ".";
-        if (plan.longerRefused != StringRefusal::NoPart) {
-            report.problem += " See " + std::string(kDriverPageName) + " for other ways to drive it.";
-        }
+    report.problem = NoStringProblem(question, plan);
+    if (!report.problem.empty()) {
         return report;
     }
     for (const LedString &string : plan.strings) {
@@ -275,16 +301,7 @@ StringsReport ReportStrings(const StringsQuestion &question)
     }
     report.verdict = PlanVerdict(question, plan);
     report.whyNotLonger = WhyNotLonger(question, plan);
-    report.supplyCurrent =
-        AmpsText(plan.totalAmps) + " (" + AmpsText(plan.highestTotalAmps) + " at the highest corner)";
-    report.supplyPower = WattsText(plan.supplyWatts);
-    report.ledPower = WattsText(plan.ledWatts);
-    double resistorWatts = 0;
-    for (const LedString &string : plan.strings) {
-        resistorWatts += string.count * string.amps * string.amps * string.ohms;
-    }
-    report.resistorPower = WattsText(resistorWatts);
-    report.efficiency = SignificantPercentText(plan.efficiency);
+    PowerFigures(report, plan);
     report.chart = StringsChart(question, plan);
     return report;
 }

@@ -53,6 +53,9 @@ extern const char *const kNoParallelText;
 // the LED voltage not above 0).
 StringsReport ReportStrings(const StringsQuestion &question);
 
+// One band for each kind of string in the plan; none without strings.
+CurrentChart StringsChart(const StringsQuestion &question, const StringsPlan &plan);
+
 // The section the copied summary ends with.
 std::string StringsSummary(const StringsQuestion &question, const StringsReport &report);
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "advice/current_chart.h"
 #include "advice/worst_case.h"
 #include "advice/worst_case_question.h"
 
@@ -80,6 +81,11 @@ std::optional<double> CheckedOhms(std::optional<double> standardOhms, ESeries se
 // The report for the recommended part, none before there is one.
 WorstCaseReport ReportWorstCase(std::optional<double> standardOhms, ESeries series,
                                 const WorstCaseQuestion &question);
+
+// The part checked on the worst-case page and, where its verdict proposes
+// another, that part; none where the report has no figures.
+CurrentChart WorstCaseChart(std::optional<double> standardOhms, ESeries series,
+                            const WorstCaseQuestion &question);
 
 // "1/8 W (2x margin at 25 °C)", or "2x margin, derated to 53 % at 110 °C",
 // for the resistor's highest power.

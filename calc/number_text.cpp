@@ -150,12 +150,78 @@ template <typename Float> std::string NumberText(Float value, int significantDig
     return text;
 }
 
+// What ReadNumber has read so far: the number's characters with the blanks
+// taken out, and where its first significant digit stands relative to the
+// point.
+struct ReadDigits {
+    std::string number;
+    std::int64_t magnitude = 0;
+    bool significant = false;
+};
+
+// The digits before and after the point; false where there are none.
+bool ReadMantissa(NumberCursor &cursor, ReadDigits &read)
+{
+    bool anyDigit = false;
+    while (IsDigit(cursor.Peek())) {
+        read.significant = read.significant || cursor.Peek() != '0';
+        read.magnitude = ClampedAdd(read.magnitude, read.significant ? 1 : 0);
+        read.number += cursor.Peek();
+        anyDigit = true;
+        cursor.Advance();
+    }
+    if (cursor.Peek() == '.') {
+        read.number += '.';
+        cursor.Advance();
+        while (IsDigit(cursor.Peek())) {
+            if (!read.significant && cursor.Peek() == '0') {
+                read.magnitude = ClampedAdd(read.magnitude, -1);
+            }
+            read.significant = read.significant || cursor.Peek() != '0';
+            read.number += cursor.Peek();
+            anyDigit = true;
+            cursor.Advance();
+        }
+    }
+    return anyDigit;
+}
+
+// An exponent counts only when digits follow its mark; else the cursor goes
+// back to the mark.
+void ReadExponent(NumberCursor &cursor, ReadDigits &read)
+{
+    const char mark = cursor.Peek();
+    if (mark != 'E' && mark != 'e' && mark != 'D' && mark != 'd') {
+        return;
+    }
+    const std::size_t markPos = cursor.Position();
+    cursor.Advance();
+    std::string exponent = "e";
+    bool exponentNegative = false;
+    if (cursor.Peek() == '-' || cursor.Peek() == '+') {
+        exponentNegative = cursor.Peek() == '-';
+        exponent += cursor.Peek();
+        cursor.Advance();
+    }
+    std::int64_t exponentValue = 0;
+    while (IsDigit(cursor.Peek())) {
+        exponentValue = std::min(kMagnitudeLimit, exponentValue * 10 + (cursor.Peek() - '0'));
+        exponent += cursor.Peek();
+        cursor.Advance();
+    }
+    if (IsDigit(exponent.back())) {
+        read.number += exponent;
+        read.magnitude = ClampedAdd(read.magnitude, exponentNegative ? -exponentValue : exponentValue);
+    } else {
+        cursor.Rewind(markPos);
+    }
+}
+
 } // namespace
 
 double ReadNumber(std::string_view text)
 {
     NumberCursor cursor(text);
-    std::string number; // the number's characters with the blanks taken out
     bool negative = false;
 
     if (cursor.Peek() == '-' || cursor.Peek() == '+') {
@@ -163,64 +229,16 @@ double ReadNumber(std::string_view text)
         cursor.Advance();
     }
 
-    // Where the first significant digit stands relative to the point.
-    std::int64_t magnitude = 0;
-    bool significant = false;
-    bool anyDigit = false;
-    while (IsDigit(cursor.Peek())) {
-        significant = significant || cursor.Peek() != '0';
-        magnitude = ClampedAdd(magnitude, significant ? 1 : 0);
-        number += cursor.Peek();
-        anyDigit = true;
-        cursor.Advance();
-    }
-    if (cursor.Peek() == '.') {
-        number += '.';
-        cursor.Advance();
-        while (IsDigit(cursor.Peek())) {
-            if (!significant && cursor.Peek() == '0') {
-                magnitude = ClampedAdd(magnitude, -1);
-            }
-            significant = significant || cursor.Peek() != '0';
-            number += cursor.Peek();
-            anyDigit = true;
-            cursor.Advance();
-        }
-    }
-    if (!anyDigit) {
+    ReadDigits read;
+    if (!ReadMantissa(cursor, read)) {
         return 0.0;
     }
-
-    // An exponent counts only when digits follow its mark.
-    const char mark = cursor.Peek();
-    if (mark == 'E' || mark == 'e' || mark == 'D' || mark == 'd') {
-        const std::size_t markPos = cursor.Position();
-        cursor.Advance();
-        std::string exponent = "e";
-        bool exponentNegative = false;
-        if (cursor.Peek() == '-' || cursor.Peek() == '+') {
-            exponentNegative = cursor.Peek() == '-';
-            exponent += cursor.Peek();
-            cursor.Advance();
-        }
-        std::int64_t exponentValue = 0;
-        while (IsDigit(cursor.Peek())) {
-            exponentValue = std::min(kMagnitudeLimit, exponentValue * 10 + (cursor.Peek() - '0'));
-            exponent += cursor.Peek();
-            cursor.Advance();
-        }
-        if (IsDigit(exponent.back())) {
-            number += exponent;
-            magnitude = ClampedAdd(magnitude, exponentNegative ? -exponentValue : exponentValue);
-        } else {
-            cursor.Rewind(markPos);
-        }
-    }
+    ReadExponent(cursor, read);
 
     double value = 0.0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    const auto result = std::from_chars(read.number.data(), read.number.data() + read.number.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
-        value = significant && magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        value = read.significant && read.magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     }
     return negative ? -value : value;
 }

@@ -49,12 +49,6 @@ protected:
 private:
     // Where the axes' ends fall on the widget.
     [[nodiscard]] QRectF PlotArea() const;
-    [[nodiscard]] double XFor(double volts, const QRectF &plot) const;
-    [[nodiscard]] double YFor(double amps, const QRectF &plot) const;
-    [[nodiscard]] QPolygonF Polyline(const std::vector<ledcalc::ChartPoint> &points,
-                                     const QRectF &plot) const;
-    [[nodiscard]] static double YOn(const ledcalc::ChartAxis &axis, double value, const QRectF &plot);
-    [[nodiscard]] int LegendLines() const;
     void Paint(QPainter &painter, std::optional<double> hoverVolts) const;
 
     ledcalc::CurrentChart chart_;

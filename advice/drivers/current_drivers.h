@@ -177,6 +177,9 @@ bool CanCompare(const DriverQuestion &question);
 // The string's spread: the supply and other drop, leds x the LED range.
 DesignSpread StringSpread(const DriverQuestion &question);
 
+// The current the typed calculation wants; 0 where there is none.
+double WantedAmps(const DriverQuestion &question);
+
 // The bounds the question asks every kind to keep.
 CurrentBounds DriverBounds(const DriverQuestion &question);
 

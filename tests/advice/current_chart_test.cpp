@@ -7,6 +7,7 @@
 
 #include "advice/current_chart.h"
 #include "advice/led_strings_text.h"
+#include "advice/worst_case_text.h"
 
 namespace ledcalc {
 namespace {
