@@ -14,23 +14,6 @@ namespace {
 // The most LEDs a string of a regulator takes here.
 constexpr int kMostSeriesLeds = 100;
 
-bool AllFinite(const DriverQuestion &question)
-{
-    const WorstCaseQuestion &worst = question.worst;
-    const DesignSpread &spread = worst.spread;
-    const WorstCaseQuestion::Typed typed = worst.typed.value_or(WorstCaseQuestion::Typed{});
-    for (const double value :
-         {spread.supplyLowVolts, spread.supplyHighVolts, spread.ledLowVolts, spread.ledHighVolts,
-          spread.otherDropVolts, worst.limitAmps, worst.ambientCelsius, worst.lowestShare, typed.supplyVolts,
-          typed.ledVolts, typed.amps, question.checkedOhms.value_or(1), question.ownFigures.headroomVolts,
-          question.ownFigures.accuracy}) {
-        if (!std::isfinite(value)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 double WantedAmps(const DriverQuestion &question)
