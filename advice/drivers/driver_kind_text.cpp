@@ -54,7 +54,7 @@ std::string KindVerdict(const DriverDesign &design, const DriverQuestion &questi
     }
     if (design.overVolts) {
         const double most = design.kind == DriverKind::TwoTerminal ? kTwoTerminalMostVolts : kLinearMostVolts;
-        add(VoltsText(design.partVolts) + " across it, over its " + InputText(most) + " V");
+        add(VoltsText(design.partVolts) + " across it, over its " + TypedVoltsText(most));
     }
     return text;
 }
@@ -63,7 +63,7 @@ std::string Assumes(const DriverDesign &design, const DriverQuestion &question)
 {
     const DriverFigures &figures = design.figures;
     const std::string accuracy = "\u00B1" + SignificantPercentText(figures.accuracy);
-    const std::string headroom = InputText(figures.headroomVolts) + " V";
+    const std::string headroom = TypedVoltsText(figures.headroomVolts);
     const std::string whose = question.ownKind == design.kind ? "Yours: " : "Typical: ";
     switch (design.kind) {
     case DriverKind::Resistor:
@@ -112,7 +112,7 @@ std::string EfficiencyText(const DriverDesign &design, const DriverQuestion &que
     if (design.efficiency > 0) {
         return SignificantPercentText(design.efficiency);
     }
-    return "none: no current at the typed " + InputText(question.worst.TypedOrZeros().supplyVolts) + " V";
+    return "none: no current at the typed " + TypedVoltsText(question.worst.TypedOrZeros().supplyVolts);
 }
 
 // Why a design that ran on the cells is not weighed by its hours.
@@ -141,7 +141,7 @@ std::string RefusalText(const DriverDesign &design, const DriverQuestion &questi
     case DriverRefusal::NoResistorDrop: {
         const WorstCaseQuestion::Typed typed = question.worst.TypedOrZeros();
         return "cannot be sized: " + std::to_string(question.leds) + " \u00D7 " + InputText(typed.ledVolts) +
-               " V leave nothing of the typed " + InputText(typed.supplyVolts) + " V";
+               " V leave nothing of the typed " + TypedVoltsText(typed.supplyVolts);
     }
     case DriverRefusal::NoPart:
         if (design.kind == DriverKind::TwoTerminal) {
@@ -157,10 +157,10 @@ std::string RefusalText(const DriverDesign &design, const DriverQuestion &questi
         return "under its least current, " + AmpsText(kAdjustableLeastAmps);
     case DriverRefusal::OverSupply:
         return "made for supplies up to " + InputText(SupplyRangeOf(design.kind).mostVolts) +
-               " V: this one reaches " + InputText(question.worst.spread.supplyHighVolts) + " V";
+               " V: this one reaches " + TypedVoltsText(question.worst.spread.supplyHighVolts);
     case DriverRefusal::UnderSupply:
         return "works from " + InputText(SupplyRangeOf(design.kind).leastVolts) +
-               " V: this supply falls to " + InputText(question.worst.spread.supplyLowVolts) + " V";
+               " V: this supply falls to " + TypedVoltsText(question.worst.spread.supplyLowVolts);
     case DriverRefusal::OverMostAmps:
         return "over its most current, " + AmpsText(MostAmpsOf(design.kind));
     case DriverRefusal::None:

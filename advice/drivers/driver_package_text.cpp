@@ -92,15 +92,15 @@ std::string PowerText(const DriverDesign &design, double ambientCelsius)
     if (!(design.partWatts > 0)) {
         return "none: at the highest supply the LEDs take all it leaves";
     }
-    const std::string watts = UnitText(design.partWatts, kWattsLadder);
+    const std::string watts = ScaledWattsText(design.partWatts);
     const std::string load = LoadText(design, ambientCelsius);
     switch (design.kind) {
     case DriverKind::Adjustable:
-        return "up to " + watts + " in the regulator: " + load + "; " +
-               UnitText(design.setWatts, kWattsLadder) + " in its set resistor";
+        return "up to " + watts + " in the regulator: " + load + "; " + ScaledWattsText(design.setWatts) +
+               " in its set resistor";
     case DriverKind::Transistors:
         return "up to " + watts + " in the pass transistor: " + load + "; " +
-               UnitText(design.setWatts, kWattsLadder) + " in its sense resistor";
+               ScaledWattsText(design.setWatts) + " in its sense resistor";
     case DriverKind::Switching:
         return "losses up to " + watts + ", shared by its parts: " + load;
     case DriverKind::Resistor:

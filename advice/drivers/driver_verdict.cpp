@@ -23,14 +23,14 @@ std::string ShortFault(const DriverDesign &design, const DriverQuestion &questio
         return RefusalText(design, question);
     }
     if (design.check.dark) {
-        return "dark at " + InputText(spread.supplyLowVolts) + " V";
+        return "dark at " + TypedVoltsText(spread.supplyLowVolts);
     }
     if (design.check.dim) {
-        return "dim at " + InputText(spread.supplyLowVolts) + " V";
+        return "dim at " + TypedVoltsText(spread.supplyLowVolts);
     }
     if (design.check.over) {
         const CurrentBounds bounds = DriverBounds(question);
-        const std::string at = " at " + InputText(spread.supplyHighVolts) + " V";
+        const std::string at = " at " + TypedVoltsText(spread.supplyHighVolts);
         if (bounds.capIsLimit) {
             return "over the " + AmpsText(bounds.capAmps) + " limit" + at;
         }
@@ -64,7 +64,7 @@ std::string WhyNotLinear(const std::vector<DriverDesign> &designs, const DriverQ
         }
     }
     if (hot != nullptr) {
-        return "a linear one would burn up to " + UnitText(hot->partWatts, kWattsLadder) +
+        return "a linear one would burn up to " + ScaledWattsText(hot->partWatts) +
                ", too much without a heatsink";
     }
     // The linear kind with the least headroom that the supply lets work.
@@ -108,7 +108,7 @@ std::string WhyNone(const std::vector<DriverDesign> &designs, const DriverQuesti
     }
     const DriverDesign &switching = designs.back();
     if (switching.check.Holds() && switching.load != PartLoad::Small) {
-        return "even a switching driver would lose up to " + UnitText(switching.partWatts, kWattsLadder);
+        return "even a switching driver would lose up to " + ScaledWattsText(switching.partWatts);
     }
     if (bounds.capAmps > 0) {
         return "none keeps every corner between " + AmpsText(bounds.lowestAmps) + " and " +
@@ -204,7 +204,7 @@ std::string SimplerLed(const DriverQuestion &question, bool onCells)
     };
     std::string text = " Simpler: an LED of about " + InputText(kLowColourVolts) +
                        " V (red to yellow-green) takes " + part(typed.supplyVolts, kLowColourVolts) +
-                       " from the typed " + InputText(typed.supplyVolts) + " V";
+                       " from the typed " + TypedVoltsText(typed.supplyVolts);
     if (!onCells && typed.supplyVolts < kHigherRailVolts) {
         text += "; or this LED on a " + InputText(kHigherRailVolts) +
                 " V rail, where there is one, through " + part(kHigherRailVolts, typed.ledVolts) +
@@ -263,7 +263,7 @@ std::string Verdict(const std::vector<DriverDesign> &designs, const DriverQuesti
                SimplerLed(question, hours != nullptr);
     }
     return "No resistor holds it (" + ShortFault(designs.front(), question) + "); " + does +
-           UnderLimit(*chosen, question) + ", up to " + UnitText(chosen->partWatts, kWattsLadder) + " in " +
+           UnderLimit(*chosen, question) + ", up to " + ScaledWattsText(chosen->partWatts) + " in " +
            PackageWithArticle(chosen->package) + ".";
 }
 
