@@ -67,13 +67,13 @@ int main(int argc, char **argv)
         // 3 V, 2 V, 5 mA: a red LED on one coin cell.
         Calculate(window, services, {"3", "2", "0.005"});
         Control<QTabWidget>(window, "tabAdvice")->setCurrentIndex(1);
-        Control<QComboBox>(window, "cboSupply")->setCurrentIndex(6);
+        ChooseSupply(window, QStringLiteral("One coin cell"));
         Control<QComboBox>(window, "cboLed")->setCurrentIndex(3); // red
     } else {
         // 12 V, 3.2 V, 20 mA: a white LED on a car's supply, a 25 mA limit.
         Calculate(window, services, {"12", "3.2", "0.02"});
         Control<QTabWidget>(window, "tabAdvice")->setCurrentIndex(1);
-        Control<QComboBox>(window, "cboSupply")->setCurrentIndex(3);
+        ChooseSupply(window, QStringLiteral("12 V car"));
         Control<QComboBox>(window, "cboLed")->setCurrentIndex(9); // white
         Control<QDoubleSpinBox>(window, "txtCurrentLimit")->setValue(25);
     }

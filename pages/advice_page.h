@@ -38,6 +38,7 @@ struct Circuit {
         double sourceVolts = 0;
         double ledVolts = 0;
         double currentAmps = 0;
+        bool operator==(const Typed &) const = default;
     };
 
     std::optional<Calculation> calculation; // none before the first

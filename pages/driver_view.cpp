@@ -58,6 +58,14 @@ AdvicePageKind DriverView::Kind()
 
 void DriverView::ShowCircuit(const Circuit &circuit)
 {
+    // A circuit passed on again unchanged asks for no new report: the
+    // hours on cells are run down anew for each.
+    const bool same = shown_ && circuit.checkedOhms == checkedOhms_ && circuit.series == series_ &&
+                      circuit.worst == worst_ && circuit.cells == cells_;
+    if (same) {
+        return;
+    }
+    shown_ = true;
     checkedOhms_ = circuit.checkedOhms;
     series_ = circuit.series;
     worst_ = circuit.worst;
@@ -77,6 +85,7 @@ void DriverView::StartNewCircuit()
     }
     ShowTypicalFigures();
     seen_ = isVisible();
+    shown_ = false; // the boxes reset quietly: the next circuit is shown whatever it is
 }
 
 // Another kind picked: its typical figures, for the user to change.

@@ -106,5 +106,6 @@ private:
     std::optional<ledcalc::DriverCells> cells_;
     ledcalc::DriverReport report_;
     bool filling_ = false; // the page itself is writing the boxes
+    bool shown_ = false;   // a circuit has been shown since the boxes were last reset
     bool seen_ = false;    // the page was shown: built early, it is not yet the user's
 };

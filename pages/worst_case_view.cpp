@@ -100,7 +100,16 @@ AdvicePageKind WorstCaseView::Kind()
 // The chart's lowest share comes with the design, which refreshes the page.
 void WorstCaseView::ShowCircuit(const Circuit &circuit)
 {
-    lowestShare_ = circuit.lowestShare.value_or(lowestShare_);
+    const double share = circuit.lowestShare.value_or(lowestShare_);
+    // The page's own news comes back to it as the window passes it on:
+    // nothing new to show then, and the battery's run-downs are not cheap.
+    const bool same = shown_ && circuit.typed == typed_ && circuit.recommendedOhms == recommendedOhms_ &&
+                      circuit.series == series_ && share == lowestShare_;
+    lowestShare_ = share;
+    if (same) {
+        return;
+    }
+    shown_ = true;
     ShowDesign(circuit.typed, circuit.recommendedOhms, circuit.series);
 }
 
@@ -138,6 +147,7 @@ void WorstCaseView::StartNewCircuit()
         txtCurrentLimit->setValue(0);
     }
     lowestShare_ = kDefaultLowestShare;
+    shown_ = false; // the boxes reset quietly: the next circuit is shown whatever it is
     const double ambient = txtAmbient->value();
     ShowKept(ledcalc::KeptFromLastText(KeptSupplyText(),
                                        ambient != kRoomCelsius ? std::optional(ambient) : std::nullopt));

@@ -137,5 +137,6 @@ private:
     std::optional<double> recommendedOhms_;
     ledcalc::ESeries series_ = ledcalc::ESeries::E12;
     double lowestShare_ = kDefaultLowestShare;
+    bool shown_ = false;   // a circuit has been shown since the boxes were last reset
     bool filling_ = false; // the page itself is writing the boxes
 };

@@ -83,6 +83,7 @@ struct CellPreset {
     Supply supply = Supply::OneCoin;
     Cell cell = Cell::Coin;
     int count = 1;
+    bool operator==(const CellPreset &) const = default;
 };
 
 extern const std::array<CellPreset, 11> kCellPresets;

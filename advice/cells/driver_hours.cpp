@@ -51,7 +51,8 @@ CellHours HoursOnCells(const DriverQuestion &question, const std::vector<DriverD
     const RuntimeQuestion run = RuntimeOf(question, cells);
     for (const DriverDesign &design : designs) {
         std::optional<double> bright;
-        if (design.refusal == DriverRefusal::None) {
+        // Only the kinds weighed are run down: a run is the costly part.
+        if (WeighedOnCells(design)) {
             const RuntimeLoad load = LoadOf(design);
             if (CanRun(run, load)) {
                 const Runtime runtime = RunDown(run, load);

@@ -16,10 +16,12 @@ namespace ledcalc {
 struct DriverCells {
     CellPreset cells;
     double capacityMilliampHours = 0;
+    bool operator==(const DriverCells &) const = default;
 };
 
-// How long each design keeps the string bright on typical cells (the LEDs
-// at their typed voltage, each part at its set value).
+// How long each design weighed on cells keeps the string bright on typical
+// cells (the LEDs at their typed voltage, each part at its set value); none
+// for the others.
 CellHours HoursOnCells(const DriverQuestion &question, const std::vector<DriverDesign> &designs,
                        const DriverCells &cells);
 

@@ -119,17 +119,17 @@ std::string EfficiencyText(const DriverDesign &design, const DriverQuestion &que
 std::string NotWeighed(const DriverDesign &design)
 {
     if (design.check.over) {
-        return ", not weighed: it passes the current's bounds";
+        return "not weighed: it passes the current's bounds";
     }
     if (design.overVolts) {
-        return ", not weighed: over its voltage";
+        return "not weighed: over its voltage";
     }
     if (design.load != PartLoad::Small) {
-        return ", not weighed: too much power without a heatsink";
+        return "not weighed: too much power without a heatsink";
     }
     return RegulatesAtTyped(design)
                ? std::string()
-               : ", not weighed: short of its headroom at the typed supply, where it gives " +
+               : "not weighed: short of its headroom at the typed supply, where it gives " +
                      AmpsText(design.typedAmps) + " of its " + AmpsText(design.setAmps);
 }
 
@@ -171,12 +171,20 @@ std::string RefusalText(const DriverDesign &design, const DriverQuestion &questi
 
 std::string BrightText(const DriverDesign &design, const CellHours *hours, std::size_t at)
 {
-    if (hours == nullptr || at >= hours->brightHours.size() || !hours->brightHours[at]) {
+    if (hours == nullptr || design.refusal != DriverRefusal::None) {
         return {};
     }
-    const double bright = *hours->brightHours[at];
+    // Only the kinds weighed are run down: the others' hours would count for nothing.
+    std::string notWeighed = NotWeighed(design);
+    if (!notWeighed.empty()) {
+        return notWeighed;
+    }
+    if (at >= hours->brightHours.size() || !hours->brightHours[at]) {
+        return {};
+    }
+    const double bright = hours->brightHours[at].value_or(0);
     return (bright > 0 ? HoursText(bright) + " bright" : std::string("never bright enough")) +
-           " on typical cells" + NotWeighed(design);
+           " on typical cells";
 }
 
 DriverKindReport KindReport(const DriverDesign &design, const DriverQuestion &question)
