@@ -170,6 +170,9 @@ void CurrentChartPainter::Titles()
 // The other quantity's ticks at the right, its title upright beyond.
 void CurrentChartPainter::RightAxis()
 {
+    if (!chart_.right) {
+        return;
+    }
     const ledcalc::ChartAxis &axis = chart_.right->axis;
     for (const ledcalc::ChartTick &tick : axis.ticks) {
         const double y = YOn(axis, tick.value);
@@ -262,9 +265,13 @@ void CurrentChartPainter::BandsThatAreLines()
 
 void CurrentChartPainter::Series()
 {
+    if (!chart_.right) {
+        return;
+    }
+    const ledcalc::ChartSeries &right = *chart_.right;
     QPolygonF values;
-    for (const auto &value : chart_.right->values) {
-        values << QPointF(XFor(value.across), YOn(chart_.right->axis, value.value));
+    for (const auto &value : right.values) {
+        values << QPointF(XFor(value.across), YOn(right.axis, value.value));
     }
     painter_.setPen(SeriesPen(colours_));
     painter_.setRenderHint(QPainter::Antialiasing, true);

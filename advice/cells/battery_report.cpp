@@ -279,7 +279,7 @@ BatteryReport ReportBattery(const BatteryQuestion &question)
     report.loads.back().worst =
         WorstText(runs.back().second, WorstRun(question, resistorLoad, std::nullopt), question, false);
     if (const std::optional<DriverDesign> driver = ProposedDriver(question)) {
-        const std::string name = DriverKindName(driver->kind, driver->topology);
+        const std::string name = DesignName(*driver);
         const Runtime runtime = RunDown(run, LoadOf(*driver));
         if (!runtime.points.empty()) {
             runs.emplace_back(name, runtime);

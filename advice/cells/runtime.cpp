@@ -72,7 +72,8 @@ Draw SwitchingDraw(const RuntimeQuestion &question, const RuntimeLoad &load, con
         cells.openVolts - load.setAmps * cells.ohms - ledsVolts < load.headroomVolts) {
         return LinearDraw(question, cells, load.setAmps, load.headroomVolts);
     }
-    const double watts = ledsVolts * load.setAmps / kSwitchingEfficiency;
+    const double watts =
+        ledsVolts * load.setAmps / kSwitchingEfficiency + cells.openVolts * kSwitchingQuiescentAmps;
     const double discriminant = cells.openVolts * cells.openVolts - 4 * cells.ohms * watts;
     if (!(cells.openVolts > 0) || !(discriminant >= 0)) {
         return Drawn(cells, 0, 0); // the cells cannot give that power: the driver stops

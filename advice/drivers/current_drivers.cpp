@@ -75,7 +75,7 @@ bool RegulatesAtTyped(const DriverDesign &design)
 
 bool WeighedOnCells(const DriverDesign &design)
 {
-    return design.refusal == DriverRefusal::None && !design.check.over && design.load == PartLoad::Small &&
+    return design.refusal == DriverRefusal::None && !design.check.over && design.TakesItsPower() &&
            !design.overVolts && RegulatesAtTyped(design);
 }
 

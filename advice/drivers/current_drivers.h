@@ -65,6 +65,9 @@ SupplyRange SupplyRangeOf(DriverKind kind);
 // The most current a kind's parts are sold for; 0: no bound here.
 double MostAmpsOf(DriverKind kind);
 
+// The least current a kind's parts can be set to; 0: no bound here.
+double LeastAmpsOf(DriverKind kind);
+
 // The currents two-terminal regulators are commonly sold for, smallest first.
 extern const std::array<double, 8> kTwoTerminalAmps;
 
@@ -74,11 +77,16 @@ constexpr double kTwoTerminalMostWatts = 0.5; // in its small package
 constexpr double kAdjustableReferenceVolts = 1.25;
 constexpr double kAdjustableLeastAmps = 0.010; // its minimum load, the datasheets' most
 constexpr double kAdjustableMostAmps = 1.5;
-constexpr double kLinearDriverMostAmps = 0.25; // the class's largest parts
-constexpr double kBaseEmitterVolts = 0.65;     // at 25 C
+constexpr double kLinearDriverMostAmps = 0.25;   // the class's largest parts
+constexpr double kLinearDriverLeastAmps = 0.010; // its set resistor adds to a built-in current
+constexpr double kSinkLeastAmps = 0.003;         // the indicator sinks' least
+constexpr double kBaseEmitterVolts = 0.65;       // at 25 C
 constexpr double kBaseEmitterVoltsPerKelvin = -0.002;
 constexpr double kLinearMostVolts = 40; // across an adjustable, LED driver or pass transistor
 constexpr double kSwitchingEfficiency = 0.85;
+// What a switching driver draws for itself whatever its load, which counts
+// at indicator currents.
+constexpr double kSwitchingQuiescentAmps = 0.0001;
 
 enum class Topology { None, StepDown, StepUp, StepUpDown };
 
@@ -164,9 +172,16 @@ struct DriverDesign {
     BoundsCheck check; // the currents against the bounds
     // Within the bounds at every corner, its ratings, and a part on the
     // board with no heatsink.
+    bool pumpFits = false; // step-up-down: a charge pump serves there too (2.7-5.5 V, light loads)
+    // Whether its parts take its power with no heatsink: a switching
+    // driver's larger parts (a larger driver and inductor) still need none.
+    [[nodiscard]] bool TakesItsPower() const
+    {
+        return load == PartLoad::Small || (kind == DriverKind::Switching && load == PartLoad::Larger);
+    }
     [[nodiscard]] bool Holds() const
     {
-        return refusal == DriverRefusal::None && check.Holds() && load == PartLoad::Small && !overVolts;
+        return refusal == DriverRefusal::None && check.Holds() && TakesItsPower() && !overVolts;
     }
 };
 

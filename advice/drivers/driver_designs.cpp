@@ -223,8 +223,13 @@ DriverDesign LinearSetToWanted(const DriverQuestion &question, DriverKind kind)
 {
     DriverDesign design = SetToWanted(question, kind, 2);
     const double most = MostAmpsOf(kind);
-    design.refusal = most > 0 && design.setAmps > most * (1 + kBinaryNoise) ? DriverRefusal::OverMostAmps
-                                                                            : SupplyRefusal(question, kind);
+    if (most > 0 && design.setAmps > most * (1 + kBinaryNoise)) {
+        design.refusal = DriverRefusal::OverMostAmps;
+    } else if (design.setAmps < LeastAmpsOf(kind) * (1 - kBinaryNoise)) {
+        design.refusal = DriverRefusal::UnderLeastAmps;
+    } else {
+        design.refusal = SupplyRefusal(question, kind);
+    }
     if (design.refusal != DriverRefusal::None) {
         return design;
     }
@@ -252,6 +257,14 @@ DriverDesign SwitchingDesign(const DriverQuestion &question)
         design.regulatesUpTo = below;
     } else {
         design.topology = Topology::StepUpDown;
+        // LED charge pumps run from 2.7-5.5 V, at indicator and small
+        // flash currents.
+        constexpr double kPumpLeastVolts = 2.7;
+        constexpr double kPumpMostVolts = 5.5;
+        constexpr double kPumpMostAmps = 0.15;
+        design.pumpFits = string.supplyLowVolts >= kPumpLeastVolts * (1 - kBinaryNoise) &&
+                          string.supplyHighVolts <= kPumpMostVolts * (1 + kBinaryNoise) &&
+                          design.fastAmps <= kPumpMostAmps;
     }
     // Its losses, at the LEDs' highest power, are shared by its parts.
     const double ledVolts = LedVoltsAt(string.ledHighVolts, string.led, design.fastAmps);

@@ -48,7 +48,7 @@ std::string KindVerdict(const DriverDesign &design, const DriverQuestion &questi
     std::string text = BoundsFaults(design.check, design.lowAmps, design.highAmps, DriverBounds(question),
                                     StringSpread(question), WantedAmps(question));
     const auto add = [&text](const std::string &more) { text += (text.empty() ? "" : "; ") + more; };
-    if (design.load != PartLoad::Small) {
+    if (!design.TakesItsPower()) {
         add(design.kind == DriverKind::Resistor ? "too much power for a small part"
                                                 : "too much power without a heatsink");
     }
@@ -99,7 +99,8 @@ std::string Assumes(const DriverDesign &design, const DriverQuestion &question)
     case DriverKind::Switching:
         break;
     }
-    return whose + SignificantPercentText(kSwitchingEfficiency) + " efficient, " + accuracy +
+    return whose + SignificantPercentText(kSwitchingEfficiency) + " efficient and " +
+           AmpsText(kSwitchingQuiescentAmps) + " for itself, " + accuracy +
            "; a step-down driver needs about " + headroom + " above the LEDs, a step-up one the LEDs " +
            headroom + " above the supply";
 }
@@ -124,7 +125,7 @@ std::string NotWeighed(const DriverDesign &design)
     if (design.overVolts) {
         return "not weighed: over its voltage";
     }
-    if (design.load != PartLoad::Small) {
+    if (!design.TakesItsPower()) {
         return "not weighed: too much power without a heatsink";
     }
     return RegulatesAtTyped(design)
@@ -150,11 +151,12 @@ std::string RefusalText(const DriverDesign &design, const DriverQuestion &questi
         }
         return "no " + SeriesName(question.series) + " value from 1 \u03A9 to 10 M\u03A9 fits";
     case DriverRefusal::UnderLeastAmps:
-        if (WantedAmps(question) >= kAdjustableLeastAmps * (1 - kBinaryNoise)) {
+        if (WantedAmps(question) >= LeastAmpsOf(design.kind) * (1 - kBinaryNoise)) {
             return "no " + SeriesName(question.series) + " set resistor keeps its least current, " +
-                   AmpsText(kAdjustableLeastAmps) + ", within " + AmpsText(DriverBounds(question).capAmps);
+                   AmpsText(LeastAmpsOf(design.kind)) + ", within " +
+                   AmpsText(DriverBounds(question).capAmps);
         }
-        return "under its least current, " + AmpsText(kAdjustableLeastAmps);
+        return "under its least current, " + AmpsText(LeastAmpsOf(design.kind));
     case DriverRefusal::OverSupply:
         return "made for supplies up to " + InputText(SupplyRangeOf(design.kind).mostVolts) +
                " V: this one reaches " + TypedVoltsText(question.worst.spread.supplyHighVolts);

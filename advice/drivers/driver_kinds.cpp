@@ -61,6 +61,24 @@ double MostAmpsOf(DriverKind kind)
     return kind == DriverKind::LinearDriver ? kLinearDriverMostAmps : 0;
 }
 
+double LeastAmpsOf(DriverKind kind)
+{
+    switch (kind) {
+    case DriverKind::Adjustable:
+        return kAdjustableLeastAmps;
+    case DriverKind::LinearDriver:
+        return kLinearDriverLeastAmps;
+    case DriverKind::LowVoltageSink:
+        return kSinkLeastAmps;
+    case DriverKind::Resistor:
+    case DriverKind::TwoTerminal:
+    case DriverKind::Transistors:
+    case DriverKind::Switching:
+        break;
+    }
+    return 0;
+}
+
 SupplyRange SupplyRangeOf(DriverKind kind)
 {
     return kind == DriverKind::LowVoltageSink ? SupplyRange{2.7, 6} : SupplyRange{};

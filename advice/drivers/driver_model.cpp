@@ -70,6 +70,11 @@ void Judge(DriverDesign &design, const DriverQuestion &question)
     } else if (typed.supplyVolts - typedLeds - string.otherDropVolts > 0) {
         // The same current flows through the LEDs and from the supply.
         design.efficiency = typedLeds / typed.supplyVolts;
+    } else if (design.typedAmps > 0 && typed.supplyVolts > 0) {
+        // LEDs typed at or above the supply still pass a little, on their
+        // curve: at that current they take less than typed.
+        design.efficiency =
+            std::min(1.0, LedVoltsAt(typedLeds, string.led, design.typedAmps) / typed.supplyVolts);
     }
 }
 

@@ -71,6 +71,11 @@ std::string ProblemWith(const DriverQuestion &question)
 
 } // namespace
 
+std::string DesignName(const DriverDesign &design)
+{
+    return DriverKindName(design.kind, design.topology) + (design.pumpFits ? " (or a charge pump)" : "");
+}
+
 std::string DriverKindName(DriverKind kind, Topology topology)
 {
     switch (kind) {
@@ -95,7 +100,7 @@ std::string DriverKindName(DriverKind kind, Topology topology)
     case Topology::StepUp:
         return "Step-up switching driver";
     case Topology::StepUpDown:
-        return "Step-up-down switching driver (or a charge pump)";
+        return "Step-up-down switching driver";
     case Topology::None:
         break;
     }

@@ -42,6 +42,10 @@ struct DriverReport {
 // a switching driver's by its topology.
 std::string DriverKindName(DriverKind kind, Topology topology = Topology::None);
 
+// A design's name: its kind's, with "(or a charge pump)" where one serves
+// the supply and current as well.
+std::string DesignName(const DriverDesign &design);
+
 // Where the supply is cells, hours holds how long each design keeps the
 // LED bright, and the verdict weighs them.
 DriverReport ReportDrivers(const DriverQuestion &question, const CellHours *hours = nullptr);

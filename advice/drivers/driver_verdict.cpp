@@ -51,7 +51,7 @@ std::string WhyNotLinear(const std::vector<DriverDesign> &designs, const DriverQ
     const std::string lowest = "the lowest supply (" + InputText(string.supplyLowVolts) + " V)";
     const std::string leds = "the LEDs' " + VoltsText(ledsTop);
     if (string.supplyLowVolts <= ledsTop) {
-        return lowest + " is under " + leds;
+        return lowest + (string.supplyLowVolts < ledsTop ? " is under " : " is no more than ") + leds;
     }
     // A linear kind that keeps the current but would need a heatsink: the
     // coolest of them.
@@ -107,7 +107,7 @@ std::string WhyNone(const std::vector<DriverDesign> &designs, const DriverQuesti
                AmpsText(bounds.lowestAmps);
     }
     const DriverDesign &switching = designs.back();
-    if (switching.check.Holds() && switching.load != PartLoad::Small) {
+    if (switching.check.Holds() && !switching.TakesItsPower()) {
         return "even a switching driver would lose up to " + ScaledWattsText(switching.partWatts);
     }
     if (bounds.capAmps > 0) {
@@ -148,9 +148,10 @@ std::string CellsVerdict(const std::vector<DriverDesign> &designs, const DriverQ
     const std::string over = " over " + TypedVoltsOrRangeText(string.supplyLowVolts, string.supplyHighVolts);
     const double longest = LongestBrightHours(designs, hours);
     const double bright = hours.brightHours.at(IndexOf(designs, chosen)).value_or(0);
+    const std::string theLeds = question.leds == 1 ? "the LED" : "the LEDs";
     std::string text = "On " + hours.cells +
-                       ", weighed by the hours: " + NamedDesign(chosen, question.series) +
-                       " keeps the LED bright " + HoursText(bright) + " on typical cells";
+                       ", weighed by the hours: " + NamedDesign(chosen, question.series) + " keeps " +
+                       theLeds + " bright " + HoursText(bright) + " on typical cells";
     if (bright >= longest * (1 - kBinaryNoise)) {
         text += ", the longest of the kinds.";
     } else {
@@ -176,8 +177,14 @@ std::string CellsVerdict(const std::vector<DriverDesign> &designs, const DriverQ
     if (holding != nullptr && holding != &chosen) {
         std::string name = NamedDesign(*holding, question.series);
         name.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(name.front())));
-        text += " " + name + " holds every corner, but keeps the LED bright " +
-                HoursText(hours.brightHours.at(IndexOf(designs, *holding)).value_or(0)) + ".";
+        const double its = hours.brightHours.at(IndexOf(designs, *holding)).value_or(0);
+        // Bright as long or longer, it lost on its parts alone.
+        text += " " + name + " holds every corner" +
+                (its >= bright
+                     ? " and keeps " + theLeds + " bright " + HoursText(its) + ", with " +
+                           std::to_string(holding->parts) + " parts against " + std::to_string(chosen.parts)
+                     : ", but keeps " + theLeds + " bright " + HoursText(its)) +
+                ".";
     }
     return text;
 }
@@ -202,13 +209,16 @@ std::string SimplerLed(const DriverQuestion &question, bool onCells)
             StandardAtOrAbove(question.series, (supply - other - led) / typed.amps);
         return ohms ? PartText(*ohms, question.series) : std::string();
     };
+    // A small-signal transistor's current.
+    constexpr double kSmallTransistorAmps = 0.1;
     std::string text = " Simpler: an LED of about " + InputText(kLowColourVolts) +
                        " V (red to yellow-green) takes " + part(typed.supplyVolts, kLowColourVolts) +
                        " from the typed " + TypedVoltsText(typed.supplyVolts);
     if (!onCells && typed.supplyVolts < kHigherRailVolts) {
         text += "; or this LED on a " + InputText(kHigherRailVolts) +
                 " V rail, where there is one, through " + part(kHigherRailVolts, typed.ledVolts) +
-                ", switched by a small transistor";
+                (typed.amps > kSmallTransistorAmps ? ", switched by a logic-level N-channel MOSFET"
+                                                   : ", switched by a small transistor");
     }
     return text + ".";
 }

@@ -44,7 +44,7 @@ std::string SetPart(const DriverDesign &design, ESeries series)
 
 std::string Title(const DriverDesign &design, ESeries series)
 {
-    const std::string name = DriverKindName(design.kind, design.topology);
+    const std::string name = DesignName(design);
     return design.refusal == DriverRefusal::None ? name + ", " + SetPart(design, series) : name;
 }
 

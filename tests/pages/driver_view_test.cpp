@@ -101,7 +101,7 @@ void DriverViewTest::aLiIonCellWithAWhiteLedIsNotToldToUseAResistor()
                  "keeps the LED bright 122 h (5.08 days) on typical cells, the longest of the kinds. At "
                  "the worst corner it gives 0.8-21.0 mA over 3-4.2 V: dim at 3 V, the spent end. A "
                  "step-up-down switching driver (or a charge pump), set to 20 mA, holds every corner, "
-                 "but keeps the LED bright 119 h (4.97 days)."));
+                 "but keeps the LED bright 119 h (4.95 days)."));
     QCOMPARE(Text(window, "lblDriverLowVoltageSinkBright"),
              QStringLiteral("122 h (5.08 days) bright on typical cells"));
     QVERIFY(Text(window, "lblDriverTransistorsBright")

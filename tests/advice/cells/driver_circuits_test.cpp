@@ -86,10 +86,10 @@ TEST(DriverCircuits, VerdictsABuilderCanBuyAndSolderFrom)
         {kCoinRed,
          {"On one coin cell, weighed by the hours: a series resistor, 220 \u03A9 (E12), keeps the LED bright "
           "34 h",
-          "within 5 % of the longest", "but keeps the LED bright 31.6 h"}},
+          "within 5 % of the longest", "but keeps the LED bright 30.2 h"}},
         // A step-down driver triples a 9 V battery's hours: a real gain.
         {kNineVoltRed,
-         {"a step-down switching driver, set to 15 mA, keeps the LED bright 118 h",
+         {"a step-down switching driver, set to 15 mA, keeps the LED bright 115 h",
           "A series resistor, 390 \u03A9 (E12), holds every corner, but keeps the LED bright 36.8 h"}},
         {{"a car, three white LEDs", 12, 3.2, 0.02, 11, 14.4, 2.8, 3.4, 3},
          {"No resistor holds it (dim at 11 V); a two-terminal current regulator, 20 mA, does: 11.1-22.0 mA "
@@ -118,8 +118,9 @@ TEST(DriverCircuits, VerdictsABuilderCanBuyAndSolderFrom)
 }
 
 // Each kind keeps to the parts of its class: a 6 V sink is not offered on
-// a car, a driver at 350 mA is set under a 350 mA limit, and a current
-// range never stands beside "no current".
+// a car, a driver at 350 mA is set under a 350 mA limit, a current range
+// never stands beside "no current", and the classes' currents, supplies
+// and packages bound what is proposed.
 TEST(DriverCircuits, KindsKeepToTheirPartClasses)
 {
     const Circuit car{"a car, three white LEDs", 12, 3.2, 0.02, 11, 14.4, 2.8, 3.4, 3};
@@ -143,6 +144,23 @@ TEST(DriverCircuits, KindsKeepToTheirPartClasses)
             EXPECT_EQ(kind.current, "0 A") << kind.title;
         }
     }
+    // Six 1 W LEDs on 24 V: a step-down driver's larger parts take its
+    // losses with no heatsink; a charge pump is named only where one runs
+    // (2.7-5.5 V, light loads); a 40 V driver is never set under its class's
+    // least current.
+    const Circuit sixWatts{"six 1 W LEDs on 24 V", 24, 3.2, 0.35, 22, 26, 3.0, 3.4, 6, std::nullopt, 0.35};
+    EXPECT_NE(ReportDriversOn(DriversOf(sixWatts), std::nullopt)
+                  .verdict.find("a step-down switching driver, set to 330 mA, does: 314-347 mA"),
+              std::string::npos);
+    const Circuit carWatts{
+        "three 1 W LEDs on a car", 12, 3.2, 0.35, 11, 14.4, 3.0, 3.4, 3, std::nullopt, 0.35};
+    EXPECT_EQ(ReportDriversOn(DriversOf(carWatts), std::nullopt).kinds.back().title,
+              "Step-up-down switching driver, set to 330 mA");
+    const Circuit indicator{"an indicator at 2 mA on a car", 12, 2, 0.002, 11, 14.4, 1.8, 2.2, 1};
+    EXPECT_EQ(ReportDriversOn(DriversOf(indicator), std::nullopt)
+                  .kinds.at(static_cast<std::size_t>(DriverKind::LinearDriver))
+                  .verdict,
+              "under its least current, 10 mA");
     // An adjustable regulator's set resistor keeps its 10 mA minimum load.
     const Circuit tenMilliamps{"10 mA from 12 V", 12, 2, 0.010, 11, 14.4, 1.8, 2.2, 1};
     const DriverDesign adjustable = DesignDriver(DriversOf(tenMilliamps), DriverKind::Adjustable);
