@@ -25,43 +25,29 @@ std::string Lowered(std::string name)
     return name;
 }
 
-double Capacity(const BatteryQuestion &question)
+// The Driver page's question for this one LED.
+DriverQuestion DriversOf(const BatteryQuestion &question)
 {
-    return question.capacityMilliampHours > 0 ? question.capacityMilliampHours
-                                              : TypicalCapacity(KindOf(question.cells.cell));
+    DriverQuestion drivers;
+    drivers.worst = question.worst;
+    drivers.series = question.series;
+    drivers.checkedOhms = question.checkedOhms;
+    return drivers;
 }
 
-// The worst-case page asks about one LED, so its curve is the string's;
-// without one, the family's through the typed point.
-LedCurve StringCurve(const BatteryQuestion &question, const WorstCaseQuestion::Typed &typed)
-{
-    const LedCurve &one = question.worst.spread.led;
-    return one.ratedAmps > 0 ? one : TypicalCurve(typed.ledVolts, typed.amps);
-}
-
+// The same run-down question as the Driver page's for one LED, so that
+// both agree.
 RuntimeQuestion RuntimeOf(const BatteryQuestion &question)
 {
-    const WorstCaseQuestion::Typed typed = question.worst.TypedOrZeros();
-    return {question.cells.cell,
-            question.cells.count,
-            Capacity(question),
-            typed.ledVolts,
-            question.worst.spread.otherDropVolts,
-            typed.amps,
-            question.worst.lowestShare,
-            StringCurve(question, typed)};
+    return RuntimeOnCells(DriversOf(question), {question.cells, question.capacityMilliampHours});
 }
 
 // The driver the Driver page proposes for this LED on these cells, where
 // it is not the resistor.
 std::optional<DriverDesign> ProposedDriver(const BatteryQuestion &question)
 {
-    DriverQuestion drivers;
-    drivers.worst = question.worst;
-    drivers.series = question.series;
-    drivers.checkedOhms = question.checkedOhms;
     const std::optional<DriverDesign> proposed =
-        ProposedOnCells(drivers, {question.cells, question.capacityMilliampHours});
+        ProposedOnCells(DriversOf(question), {question.cells, question.capacityMilliampHours});
     if (!proposed || proposed->kind == DriverKind::Resistor) {
         return std::nullopt;
     }

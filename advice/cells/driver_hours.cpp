@@ -5,12 +5,9 @@
 #include <cctype>
 #include <string>
 
-#include "advice/cells/runtime.h"
-
 namespace ledcalc {
-namespace {
 
-RuntimeQuestion RuntimeOf(const DriverQuestion &question, const DriverCells &cells)
+RuntimeQuestion RuntimeOnCells(const DriverQuestion &question, const DriverCells &cells)
 {
     const WorstCaseQuestion::Typed typed = question.worst.TypedOrZeros();
     const LedCurve &one = question.worst.spread.led;
@@ -26,6 +23,8 @@ RuntimeQuestion RuntimeOf(const DriverQuestion &question, const DriverCells &cel
             question.worst.lowestShare,
             InSeries(curve, question.leds)};
 }
+
+namespace {
 
 // "one Li-ion cell" from "One Li-ion cell"; "a 9 V battery" from "9 V battery".
 std::string CellsName(const CellPreset &cells)
@@ -48,7 +47,7 @@ CellHours HoursOnCells(const DriverQuestion &question, const std::vector<DriverD
 {
     CellHours hours;
     hours.cells = CellsName(cells.cells);
-    const RuntimeQuestion run = RuntimeOf(question, cells);
+    const RuntimeQuestion run = RuntimeOnCells(question, cells);
     for (const DriverDesign &design : designs) {
         std::optional<double> bright;
         // Only the kinds weighed are run down: a run is the costly part.
@@ -78,10 +77,8 @@ DriverReport ReportDriversOn(const DriverQuestion &question, const std::optional
 std::optional<DriverDesign> ProposedOnCells(const DriverQuestion &question, const DriverCells &cells)
 {
     const std::vector<DriverDesign> designs = DesignDrivers(question);
-    const DriverDesign *chosen = ChosenOnCells(designs, HoursOnCells(question, designs, cells));
-    if (chosen == nullptr) {
-        chosen = ChosenDriver(designs);
-    }
+    const CellHours hours = HoursOnCells(question, designs, cells);
+    const DriverDesign *chosen = ProposedDriver(designs, &hours);
     return chosen == nullptr ? std::nullopt : std::optional<DriverDesign>(*chosen);
 }
 

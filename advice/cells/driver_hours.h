@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "advice/cells/cells.h"
+#include "advice/cells/runtime.h"
 #include "advice/drivers/driver_report.h"
 
 namespace ledcalc {
@@ -18,6 +19,11 @@ struct DriverCells {
     double capacityMilliampHours = 0;
     bool operator==(const DriverCells &) const = default;
 };
+
+// The run-down question of the string on these cells: the typed LED
+// voltage times the LEDs, their curve (the family's through the typed point
+// where the question has none), the capacity typed or typical.
+RuntimeQuestion RuntimeOnCells(const DriverQuestion &question, const DriverCells &cells);
 
 // How long each design weighed on cells keeps the string bright on typical
 // cells (the LEDs at their typed voltage, each part at its set value); none

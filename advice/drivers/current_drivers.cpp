@@ -102,4 +102,14 @@ const DriverDesign *ChosenOnCells(const std::vector<DriverDesign> &designs, cons
     return nullptr;
 }
 
+const DriverDesign *ProposedDriver(const std::vector<DriverDesign> &designs, const CellHours *hours)
+{
+    if (hours != nullptr) {
+        if (const DriverDesign *chosen = ChosenOnCells(designs, *hours)) {
+            return chosen;
+        }
+    }
+    return ChosenDriver(designs);
+}
+
 } // namespace ledcalc

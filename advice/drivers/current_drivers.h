@@ -246,4 +246,8 @@ double LongestBrightHours(const std::vector<DriverDesign> &designs, const CellHo
 // hours are within kHoursShare of the longest; none where none is weighed.
 const DriverDesign *ChosenOnCells(const std::vector<DriverDesign> &designs, const CellHours &hours);
 
+// The kind to propose: on cells (hours given) the one the hours choose,
+// where any is weighed; else the simplest that holds every corner.
+const DriverDesign *ProposedDriver(const std::vector<DriverDesign> &designs, const CellHours *hours);
+
 } // namespace ledcalc

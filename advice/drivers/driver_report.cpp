@@ -19,7 +19,6 @@ using drivers::BrightText;
 using drivers::DriversChart;
 using drivers::IndexOf;
 using drivers::KindReport;
-using drivers::Proposed;
 using drivers::Verdict;
 
 std::string CircuitText(const DriverQuestion &question)
@@ -139,7 +138,7 @@ DriverReport ReportDrivers(const DriverQuestion &question, const CellHours *hour
         "takes it on small copper: SOD-123 and SOT-23 0.25 W, SOT-89 0.5 W, SOT-223 1 W, DPAK 1.5 W, "
         "TO-220 in free air 2 W, all derated above 25 \u00B0C; beyond that a TO-220 on a heatsink, "
         "4 K/W from its junction to the heatsink.";
-    report.chart = DriversChart(designs, question, Proposed(designs, hours));
+    report.chart = DriversChart(designs, question, ProposedDriver(designs, hours));
     return report;
 }
 

@@ -230,16 +230,6 @@ std::size_t IndexOf(const std::vector<DriverDesign> &designs, const DriverDesign
     return static_cast<std::size_t>(&design - designs.data());
 }
 
-const DriverDesign *Proposed(const std::vector<DriverDesign> &designs, const CellHours *hours)
-{
-    if (hours != nullptr) {
-        if (const DriverDesign *chosen = ChosenOnCells(designs, *hours)) {
-            return chosen;
-        }
-    }
-    return ChosenDriver(designs);
-}
-
 std::string Verdict(const std::vector<DriverDesign> &designs, const DriverQuestion &question,
                     const CellHours *hours)
 {

@@ -15,10 +15,6 @@ namespace ledcalc::drivers {
 // Where a design stands among the designs, for its hours.
 std::size_t IndexOf(const std::vector<DriverDesign> &designs, const DriverDesign &design);
 
-// The kind the verdict proposes: on cells the one the hours choose, where
-// any is weighed; else the simplest that holds every corner.
-const DriverDesign *Proposed(const std::vector<DriverDesign> &designs, const CellHours *hours);
-
 // Where hours are given, the supply is cells and the verdict weighs them.
 std::string Verdict(const std::vector<DriverDesign> &designs, const DriverQuestion &question,
                     const CellHours *hours);
