@@ -1,0 +1,160 @@
+// The pulsed circuit worked out. The resistor of each LED line is sized at
+// the peak, at the typed supply, with the LED at its voltage there and the
+// parts' typical drops, every segment of a digit lit; it is then checked
+// over the worst case's corners as the worst-case page checks a part: the
+// lowest corner with the parts at their most drop, the highest with the
+// strongest parts, whose drop is no more than its fixed part.
+#include "advice/pulsed/pulsed_design.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "advice/pulsed/pulsed_steps.h"
+#include "advice/pulsed/pulsed_switch.h"
+#include "advice/question_check.h"
+
+namespace ledcalc {
+
+namespace {
+
+constexpr int kMostCount = 64;
+
+std::string QuestionProblem(const PulsedQuestion &q)
+{
+    if (!q.worst.typed) {
+        return kNoCalculationText;
+    }
+    const PulseRating &r = q.rating;
+    if (!AllFinite(q.worst) ||
+        !AllFinite({q.brightnessAmps, q.pwmDuty, q.pwmHertz, q.digitSeconds, r.steadyAmps, r.peakAmps,
+                    r.dutyShare, r.widthSeconds, q.own.mostAmps, q.own.dropVolts})) {
+        return kNotANumberText;
+    }
+    const std::string spread = FirstProblem({RangesProblem(q.worst.spread), CurveProblem(q.worst.spread)});
+    if (!spread.empty()) {
+        return spread;
+    }
+    if (!(q.brightnessAmps > 0)) {
+        return "The brightness must be a current above 0.";
+    }
+    const bool counts = q.digits >= 1 && q.digits <= kMostCount && q.segments >= 1 &&
+                        q.segments <= kMostCount && q.pins >= 2 && q.pins <= kMostCount;
+    if (!counts || !(q.pwmDuty > 0 && q.pwmDuty <= 1) || !(q.pwmHertz > 0) || !(q.digitSeconds > 0)) {
+        return "The duty must be above 0 and at most 100 %, the rates and times above 0, and the counts "
+               "from 1 (2 pins) to 64.";
+    }
+    if (!(r.steadyAmps > 0) || !(r.peakAmps > 0) || !(r.dutyShare > 0 && r.dutyShare <= 1) ||
+        !(r.widthSeconds > 0) || !(q.own.mostAmps > 0) || q.own.dropVolts < 0) {
+        return "The LED's ratings and your pin's limit must be above 0.";
+    }
+    return {};
+}
+
+// A multiplexed display's two sides: the common line sinks (common cathode)
+// unless one of the parts can only work the other way round.
+std::string SidesProblem(const PulsedQuestion &q)
+{
+    if (q.mode == DriveMode::Charlieplexed && FiguresOf(q.segmentPart).kind != PartKind::LogicPin) {
+        return "Charlieplexing needs logic pins, which source, sink and let go: a transistor does only one.";
+    }
+    if (q.mode != DriveMode::Multiplexed) {
+        return {};
+    }
+    const PartSide segment = FiguresOf(q.segmentPart).side;
+    const PartSide common = FiguresOf(q.commonPart).side;
+    if (segment != PartSide::Both && segment == common) {
+        return segment == PartSide::Sinks
+                   ? "Both parts only sink: one side of the display must source the current."
+                   : "Both parts only source: one side of the display must sink the current.";
+    }
+    return {};
+}
+
+// The logic pin that drives the transistors: the first chosen chip's, else
+// a common one on the supply's logic level.
+DrivePartFigures LogicPinOf(const PulsedQuestion &q)
+{
+    for (const DrivePart part : {q.segmentPart, q.commonPart}) {
+        const bool used = part == q.segmentPart || q.mode == DriveMode::Multiplexed;
+        if (used && FiguresOf(part).kind == PartKind::LogicPin) {
+            return PartFigures(q, part);
+        }
+    }
+    constexpr double kLowLogicVolts = 3.6;
+    return FiguresOf(q.worst.TypedOrZeros().supplyVolts <= kLowLogicVolts ? DrivePart::Stm32Pin
+                                                                          : DrivePart::AtmegaPin);
+}
+
+} // namespace
+
+bool LimitCheck::Over() const
+{
+    return amps > mostAmps * (1 + kBinaryNoise);
+}
+
+bool LimitCheck::OverRated() const
+{
+    return ratedAmps > 0 && amps > ratedAmps * (1 + kBinaryNoise);
+}
+
+PulsedDesign DesignPulsed(const PulsedQuestion &question)
+{
+    PulsedDesign design;
+    design.problem = FirstProblem({QuestionProblem(question), SidesProblem(question)});
+    if (!design.problem.empty()) {
+        return design;
+    }
+    design.duty = DutyOf(question);
+    design.leds = LedCount(question);
+    design.lineLeds = question.mode == DriveMode::Multiplexed ? question.segments : 1;
+    const bool pwm = question.mode == DriveMode::Pwm;
+    design.peakAmps = pwm ? question.brightnessAmps : question.brightnessAmps / design.duty;
+    design.averageAmps = design.peakAmps * design.duty;
+    ApplyRates(question, design);
+
+    const DrivePartFigures logicPin = LogicPinOf(question);
+    const DesignSpread &spread = question.worst.spread;
+    const DrivePartFigures segment = PartFigures(question, question.segmentPart);
+    DrivePartFigures inLoop = segment; // what the segment's current runs through
+    const bool single = question.mode == DriveMode::Steady || question.mode == DriveMode::Pwm;
+    const bool pinCannot = single && segment.kind == PartKind::LogicPin && design.peakAmps > segment.ratedAmps;
+    if (pinCannot || segment.kind != PartKind::LogicPin) {
+        const DrivePart part =
+            pinCannot ? ProposedSwitch(PartSide::Sinks, design.peakAmps, logicPin) : question.segmentPart;
+        design.segmentSwitch =
+            AdviseSwitch(part, design.peakAmps, logicPin, spread.supplyLowVolts, spread.supplyHighVolts);
+        design.segmentSwitch->proposed = pinCannot;
+        inLoop = FiguresOf(part);
+    }
+    std::optional<DrivePartFigures> common;
+    if (question.mode == DriveMode::Multiplexed) {
+        common = PartFigures(question, question.commonPart);
+        const double lineAmps = design.lineLeds * design.peakAmps;
+        const bool lineCannot = common->kind == PartKind::LogicPin && lineAmps > common->ratedAmps;
+        if (lineCannot || common->kind != PartKind::LogicPin) {
+            const PartSide side = segment.side == PartSide::Sinks ? PartSide::Sources : PartSide::Sinks;
+            const DrivePart part = lineCannot ? ProposedSwitch(side, lineAmps, logicPin) : question.commonPart;
+            design.commonSwitch =
+                AdviseSwitch(part, lineAmps, logicPin, spread.supplyLowVolts, spread.supplyHighVolts);
+            design.commonSwitch->proposed = lineCannot;
+            common = FiguresOf(part);
+        }
+    }
+    SizeResistor(question, inLoop, common, design);
+    CheckLimits(question, segment, logicPin, design);
+    return design;
+}
+
+bool DesignHolds(const PulsedDesign &design)
+{
+    const auto over = [](const LimitCheck &limit) { return !limit.takenOver && limit.Over(); };
+    const auto switchFails = [](const std::optional<SwitchAdvice> &advice) {
+        return advice && (!advice->gateFullyOn || advice->cannotTurnOff ||
+                          (FiguresOf(advice->part).kind == PartKind::Bipolar && !advice->baseOhms));
+    };
+    return design.problem.empty() && design.standardOhms && design.check.Holds() &&
+           std::none_of(design.limits.begin(), design.limits.end(), over) &&
+           !switchFails(design.segmentSwitch) && !switchFails(design.commonSwitch);
+}
+
+} // namespace ledcalc
