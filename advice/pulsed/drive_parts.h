@@ -29,9 +29,9 @@ enum class DrivePart {
 };
 
 constexpr std::array<DrivePart, 13> kDriveParts{
-    DrivePart::AtmegaPin,  DrivePart::Rp2040Pin,      DrivePart::Rp2040StrongPin, DrivePart::Esp32Pin,
-    DrivePart::Stm32Pin,   DrivePart::ShiftRegister,  DrivePart::DarlingtonArray, DrivePart::SmallNpn,
-    DrivePart::SmallNmos,  DrivePart::LogicNmos,      DrivePart::SmallPnp,        DrivePart::LogicPmos,
+    DrivePart::AtmegaPin, DrivePart::Rp2040Pin,     DrivePart::Rp2040StrongPin, DrivePart::Esp32Pin,
+    DrivePart::Stm32Pin,  DrivePart::ShiftRegister, DrivePart::DarlingtonArray, DrivePart::SmallNpn,
+    DrivePart::SmallNmos, DrivePart::LogicNmos,     DrivePart::SmallPnp,        DrivePart::LogicPmos,
     DrivePart::OwnPin};
 
 // How a part is switched: a logic output drives itself; a transistor is
@@ -46,18 +46,18 @@ struct DrivePartFigures {
     std::string_view name; // "ATmega328P-class pin (5 V)"
     PartKind kind = PartKind::LogicPin;
     PartSide side = PartSide::Both;
-    double logicVolts = 0;      // a logic part's own supply; 0 for a transistor
-    double ratedAmps = 0;       // the current its figures hold at (a test condition)
-    double mostAmps = 0;        // the absolute maximum per pin or channel
+    double logicVolts = 0;       // a logic part's own supply; 0 for a transistor
+    double ratedAmps = 0;        // the current its figures hold at (a test condition)
+    double mostAmps = 0;         // the absolute maximum per pin or channel
     double typicalDropVolts = 0; // across it at ratedAmps, typical (or guaranteed where only that is given)
-    double mostDropVolts = 0;   // across it at ratedAmps, the most the datasheet allows
-    double restVolts = 0;       // of the drop, the part that does not grow with the current
-    double portSourceAmps = 0;  // what the pins of one port may source in all; 0: no such limit
-    double portSinkAmps = 0;    // and sink
-    double supplyPinAmps = 0;   // through its supply or ground pin; 0: none given
-    double controlVolts = 0;    // a bipolar's base-emitter voltage in saturation; a MOSFET's gate
-                                // voltage at which its on-resistance is given
-    std::string_view source;    // "its datasheet's typical curves"
+    double mostDropVolts = 0;    // across it at ratedAmps, the most the datasheet allows
+    double restVolts = 0;        // of the drop, the part that does not grow with the current
+    double portSourceAmps = 0;   // what the pins of one port may source in all; 0: no such limit
+    double portSinkAmps = 0;     // and sink
+    double supplyPinAmps = 0;    // through its supply or ground pin; 0: none given
+    double controlVolts = 0;     // a bipolar's base-emitter voltage in saturation; a MOSFET's gate
+                                 // voltage at which its on-resistance is given
+    std::string_view source;     // "its datasheet's typical curves"
 };
 
 const DrivePartFigures &FiguresOf(DrivePart part);

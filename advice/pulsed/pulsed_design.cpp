@@ -30,7 +30,7 @@ std::string QuestionProblem(const PulsedQuestion &q)
                     r.dutyShare, r.widthSeconds, q.own.mostAmps, q.own.dropVolts})) {
         return kNotANumberText;
     }
-    const std::string spread = FirstProblem({RangesProblem(q.worst.spread), CurveProblem(q.worst.spread)});
+    std::string spread = FirstProblem({RangesProblem(q.worst.spread), CurveProblem(q.worst.spread)});
     if (!spread.empty()) {
         return spread;
     }
@@ -117,7 +117,8 @@ PulsedDesign DesignPulsed(const PulsedQuestion &question)
     const DrivePartFigures segment = PartFigures(question, question.segmentPart);
     DrivePartFigures inLoop = segment; // what the segment's current runs through
     const bool single = question.mode == DriveMode::Steady || question.mode == DriveMode::Pwm;
-    const bool pinCannot = single && segment.kind == PartKind::LogicPin && design.peakAmps > segment.ratedAmps;
+    const bool pinCannot =
+        single && segment.kind == PartKind::LogicPin && design.peakAmps > segment.ratedAmps;
     if (pinCannot || segment.kind != PartKind::LogicPin) {
         const DrivePart part =
             pinCannot ? ProposedSwitch(PartSide::Sinks, design.peakAmps, logicPin) : question.segmentPart;
@@ -133,7 +134,8 @@ PulsedDesign DesignPulsed(const PulsedQuestion &question)
         const bool lineCannot = common->kind == PartKind::LogicPin && lineAmps > common->ratedAmps;
         if (lineCannot || common->kind != PartKind::LogicPin) {
             const PartSide side = segment.side == PartSide::Sinks ? PartSide::Sources : PartSide::Sinks;
-            const DrivePart part = lineCannot ? ProposedSwitch(side, lineAmps, logicPin) : question.commonPart;
+            const DrivePart part =
+                lineCannot ? ProposedSwitch(side, lineAmps, logicPin) : question.commonPart;
             design.commonSwitch =
                 AdviseSwitch(part, lineAmps, logicPin, spread.supplyLowVolts, spread.supplyHighVolts);
             design.commonSwitch->proposed = lineCannot;

@@ -12,8 +12,8 @@ namespace ledcalc {
 
 namespace {
 
-void Add(PulsedDesign &design, std::string what, const DrivePartFigures &part, double amps,
-         double mostAmps, double ratedAmps = 0, bool takenOver = false)
+void Add(PulsedDesign &design, std::string what, const DrivePartFigures &part, double amps, double mostAmps,
+         double ratedAmps = 0, bool takenOver = false)
 {
     if (mostAmps > 0) {
         design.limits.push_back(
@@ -35,18 +35,21 @@ void AddSegmentSums(PulsedDesign &design, const DrivePartFigures &segment, doubl
     }
     const double all = design.lineLeds * peak;
     const bool sources = !design.commonSwitch || FiguresOf(design.commonSwitch->part).side == PartSide::Sinks;
-    Add(design, "one port's segment pins", segment, all, sources ? segment.portSourceAmps : segment.portSinkAmps);
-    Add(design, "its supply pin, every segment lit", segment, all, segment.supplyPinAmps);
+    Add(design, "one port's segment pins", segment, all,
+        sources ? segment.portSourceAmps : segment.portSinkAmps);
+    Add(design, "the segments' supply pin, all lit", segment, all, segment.supplyPinAmps);
 }
 
-void AddSwitchLimits(PulsedDesign &design, const std::optional<SwitchAdvice> &advice, std::string what,
-                     const DrivePartFigures &logicPin)
+// A switch carries the line at the high corner; its base current is set by
+// its resistor alone.
+void AddSwitchLimits(PulsedDesign &design, const std::optional<SwitchAdvice> &advice, double amps,
+                     std::string what, const DrivePartFigures &logicPin)
 {
     if (!advice) {
         return;
     }
     const DrivePartFigures &figures = FiguresOf(advice->part);
-    AddPartLimits(design, std::move(what), figures, advice->amps);
+    AddPartLimits(design, std::move(what), figures, amps);
     if (figures.kind == PartKind::Bipolar && advice->baseOhms) {
         AddPartLimits(design, "the pin at its base", logicPin, advice->baseAmps);
     }
@@ -99,12 +102,6 @@ void CheckLimits(const PulsedQuestion &question, const DrivePartFigures &segment
 {
     const double high = design.standardOhms ? design.worst.highAmps : design.peakAmps;
     design.lineAmps = design.lineLeds * high;
-    if (design.commonSwitch) {
-        design.commonSwitch->amps = design.lineAmps;
-    }
-    if (design.segmentSwitch) {
-        design.segmentSwitch->amps = high;
-    }
     const bool charlieplexed = question.mode == DriveMode::Charlieplexed;
     const bool multiplexed = question.mode == DriveMode::Multiplexed;
     if (segment.kind == PartKind::LogicPin) {
@@ -116,13 +113,15 @@ void CheckLimits(const PulsedQuestion &question, const DrivePartFigures &segment
                       segment, high, takenOver);
     }
     AddSegmentSums(design, segment, high);
-    AddSwitchLimits(design, design.segmentSwitch, multiplexed ? "each segment's line" : "the switch", logicPin);
+    AddSwitchLimits(design, design.segmentSwitch, high, multiplexed ? "each segment's line" : "the switch",
+                    logicPin);
     if (multiplexed) {
         const DrivePartFigures common = PartFigures(question, question.commonPart);
         if (common.kind == PartKind::LogicPin) {
-            AddPartLimits(design, "each digit's line", common, design.lineAmps, design.commonSwitch.has_value());
+            AddPartLimits(design, "each digit's line", common, design.lineAmps,
+                          design.commonSwitch.has_value());
         }
-        AddSwitchLimits(design, design.commonSwitch, "each digit's line", logicPin);
+        AddSwitchLimits(design, design.commonSwitch, design.lineAmps, "each digit's line", logicPin);
     }
     design.brightestAmps = BrightestAmps(question, design, high);
 }

@@ -38,12 +38,12 @@ struct PulsedQuestion {
     // The current a steady LED would take for the brightness wanted; with
     // PWM, the brightness at full duty, the current while it is on.
     double brightnessAmps = 0;
-    double pwmDuty = 0.25;       // PWM: the share of the time on
-    double pwmHertz = 490;       // PWM: its frequency
-    int digits = 4;              // multiplexed: the digits or rows scanned
-    int segments = 8;            // multiplexed: the segments or columns of each, lit at once at most
-    int pins = 4;                // charlieplexed
-    double digitSeconds = 1e-3;  // multiplexed and charlieplexed: how long each digit (or LED) is lit
+    double pwmDuty = 0.25;      // PWM: the share of the time on
+    double pwmHertz = 490;      // PWM: its frequency
+    int digits = 4;             // multiplexed: the digits or rows scanned
+    int segments = 8;           // multiplexed: the segments or columns of each, lit at once at most
+    int pins = 4;               // charlieplexed
+    double digitSeconds = 1e-3; // multiplexed and charlieplexed: how long each digit (or LED) is lit
     PulseRating rating;
     DrivePart segmentPart = DrivePart::AtmegaPin; // the only part, steady or by PWM
     DrivePart commonPart = DrivePart::AtmegaPin;  // multiplexed: each digit's common line

@@ -70,10 +70,10 @@ double HoldingValue(double atOrAbove, int resistors, ESeries series, const Desig
             }
         }
     } else if (check.dim) {
-        for (auto value = values.rbegin(); value != values.rend(); ++value) {
-            if (*value < atOrAbove && holds(*value)) {
-                return *value;
-            }
+        const auto below = std::find_if(values.rbegin(), values.rend(),
+                                        [&](double value) { return value < atOrAbove && holds(value); });
+        if (below != values.rend()) {
+            return *below;
         }
     }
     return atOrAbove;
@@ -112,6 +112,7 @@ void SizeResistor(const PulsedQuestion &question, const DrivePartFigures &segmen
     corners.otherDropVolts = drops.restVolts;
     corners.sourceLowOhms += drops.mostOhms;
     corners.sourceHighOhms += drops.typicalOhms;
+    design.corners = corners;
     const BoundsCheck first =
         CheckBounds(WorstCaseWith(resistors * *atOrAbove, question.series, corners), design.bounds);
     const double chosen = HoldingValue(*atOrAbove, resistors, question.series, corners, design.bounds, first);

@@ -65,8 +65,8 @@ DrivePart ProposedSwitch(PartSide side, double amps, const DrivePartFigures &log
     return side == PartSide::Sinks ? DrivePart::LogicNmos : DrivePart::LogicPmos;
 }
 
-SwitchAdvice AdviseSwitch(DrivePart part, double amps, const DrivePartFigures &logicPin, double supplyLowVolts,
-                          double supplyHighVolts)
+SwitchAdvice AdviseSwitch(DrivePart part, double amps, const DrivePartFigures &logicPin,
+                          double supplyLowVolts, double supplyHighVolts)
 {
     const DrivePartFigures &figures = FiguresOf(part);
     SwitchAdvice advice;

@@ -20,7 +20,7 @@ DrivePart ProposedSwitch(PartSide side, double amps, const DrivePartFigures &log
 
 // A transistor switching a line's current, driven from the logic pin, on a
 // supply of this range.
-SwitchAdvice AdviseSwitch(DrivePart part, double amps, const DrivePartFigures &logicPin, double supplyLowVolts,
-                          double supplyHighVolts);
+SwitchAdvice AdviseSwitch(DrivePart part, double amps, const DrivePartFigures &logicPin,
+                          double supplyLowVolts, double supplyHighVolts);
 
 } // namespace ledcalc
