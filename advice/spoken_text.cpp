@@ -10,7 +10,7 @@ namespace {
 
 // Each symbol is matched as a whole word after a number, the longest that
 // fits, so "mA" never reads as "m" and "A".
-constexpr std::array<std::pair<std::string_view, std::string_view>, 17> kUnitWords{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 25> kUnitWords{{
     {"\u03A9", "ohms"},
     {"k\u03A9", "kilohms"},
     {"M\u03A9", "megohms"},
@@ -28,6 +28,14 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 17> kUnitWor
     {"mAh", "milliampere-hours"},
     {"h", "hours"},
     {"K/W", "kelvins per watt"},
+    {"m\u03A9", "milliohms"},
+    {"s", "seconds"},
+    {"ms", "milliseconds"},
+    {"\u00B5s", "microseconds"},
+    {"ns", "nanoseconds"},
+    {"Hz", "hertz"},
+    {"kHz", "kilohertz"},
+    {"MHz", "megahertz"},
 }};
 
 bool IsWordEnd(std::string_view text, std::size_t at)
@@ -62,6 +70,8 @@ std::string SpokenText(std::string_view shown)
     }
     constexpr std::string_view kPlusMinus = "\u00B1";
     constexpr std::string_view kTimes = "\u00D7";
+    constexpr std::string_view kMinus = "\u2212";
+    constexpr std::string_view kDividedBy = "\u00F7";
     std::string spoken;
     spoken.reserve(shown.size() + 16);
     std::size_t at = 0;
@@ -74,6 +84,16 @@ std::string SpokenText(std::string_view shown)
         if (shown.substr(at, kTimes.size()) == kTimes) {
             spoken += "times";
             at += kTimes.size();
+            continue;
+        }
+        if (shown.substr(at, kMinus.size()) == kMinus) {
+            spoken += "minus";
+            at += kMinus.size();
+            continue;
+        }
+        if (shown.substr(at, kDividedBy.size()) == kDividedBy) {
+            spoken += "divided by";
+            at += kDividedBy.size();
             continue;
         }
         // A range, "14.6-14.9", is spoken "14.6 to 14.9", not "minus".

@@ -30,6 +30,10 @@ TEST(SpokenText, UnitSymbolsAfterNumbersBecomeWords)
          "205 milliampere-hours of 225 milliampere-hours, 38.2 hours (1.6 days)"},
         {"an SOT-223 holds it; a heatsink of 12 K/W or better",
          "an SOT-223 holds it; a heatsink of 12 kelvins per watt or better"},
+        {"(5 V \u2212 2.16 V LED) \u00F7 20 mA = 101 \u03A9",
+         "(5 volts minus 2.16 volts LED) divided by 20 milliamperes = 101 ohms"},
+        {"pulses of 510 \u00B5s at 490 Hz, a digit every 1 ms (1 kHz), 48 m\u03A9",
+         "pulses of 510 microseconds at 490 hertz, a digit every 1 milliseconds (1 kilohertz), 48 milliohms"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(SpokenText(c.shown), c.spoken) << c.shown;
