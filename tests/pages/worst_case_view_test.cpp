@@ -169,6 +169,11 @@ void WorstCaseViewTest::workedExampleFromTheKeyboard()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(Control<QComboBox>(window, "cboLed")->currentText(), QStringLiteral("Red (1.8-2.2 V)"));
+    // Alt+E to what drives the LED (Alt+R is the rights window's); the
+    // typed drop is the first choice.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), Control(window, "cboDrivenBy"));
+    QCOMPARE(Control<QComboBox>(window, "cboDrivenBy")->currentText(), QStringLiteral("Typed drop"));
 
     TypeInto(Control<QDoubleSpinBox>(window, "txtCurrentLimit"), QStringLiteral("20"));
     QCOMPARE(Text(window, "lblWorstCurrent"), QStringLiteral("10.7-17.3 mA"));
