@@ -210,8 +210,8 @@ ChartBand BandOf(std::string name, double standardOhms, ESeries series, const De
 {
     const double tolerance = Tolerance(series);
     std::vector<double> at{spread.supplyLowVolts, spread.supplyHighVolts,
-                           spread.ledHighVolts + spread.otherDropVolts,
-                           spread.ledLowVolts + spread.otherDropVolts};
+                           spread.ledHighVolts + OtherDropAt(spread, true),
+                           spread.ledLowVolts + OtherDropAt(spread, false)};
     for (int step = 0; step <= kBandSteps; ++step) {
         at.push_back(volts.from + (volts.to - volts.from) * step / kBandSteps);
     }

@@ -64,12 +64,12 @@ std::string CapText(const StringsQuestion &question)
 std::string TooDimText(const StringsQuestion &question, const StringTrial &trial, int leds)
 {
     const DesignSpread &spread = question.worst.spread;
+    const double otherVolts = OtherDropAt(spread, true);
     const bool darkOnAny = WorstCaseWith(kLowestStandardOhms, question.series, trial.spread).mayNotLight &&
-                           !(spread.supplyLowVolts - leds * spread.ledHighVolts - spread.otherDropVolts > 0);
+                           !(spread.supplyLowVolts - leds * spread.ledHighVolts - otherVolts > 0);
     if (darkOnAny) {
         return "at the lowest supply, " + TypedVoltsText(spread.supplyLowVolts) + ", " +
-               TakenText(leds, spread.ledHighVolts, spread.otherDropVolts) +
-               " leave nothing for the resistor";
+               TakenText(leds, spread.ledHighVolts, otherVolts) + " leave nothing for the resistor";
     }
     const std::string which = trial.ohms == kLowestStandardOhms
                                   ? OhmsText(trial.ohms)

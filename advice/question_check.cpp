@@ -24,10 +24,10 @@ bool AllFinite(const WorstCaseQuestion &question)
     const DesignSpread &spread = question.spread;
     const WorstCaseQuestion::Typed typed = question.TypedOrZeros();
     return AllFinite({spread.supplyLowVolts, spread.supplyHighVolts, spread.ledLowVolts, spread.ledHighVolts,
-                      spread.otherDropVolts, question.limitAmps, question.ambientCelsius,
-                      question.lowestShare, typed.supplyVolts, typed.ledVolts, typed.amps,
-                      spread.led.ratedAmps, spread.led.logVolts, spread.led.seriesOhms, spread.sourceLowOhms,
-                      spread.sourceHighOhms});
+                      spread.otherDropVolts, OtherDropAt(spread, true), question.limitAmps,
+                      question.ambientCelsius, question.lowestShare, typed.supplyVolts, typed.ledVolts,
+                      typed.amps, spread.led.ratedAmps, spread.led.logVolts, spread.led.seriesOhms,
+                      spread.sourceLowOhms, spread.sourceHighOhms});
 }
 
 bool CurrentsFallWithResistance(const DesignSpread &spread)

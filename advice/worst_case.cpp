@@ -45,6 +45,11 @@ DesignSpread StringOf(const DesignSpread &oneLed, int leds)
     return string;
 }
 
+double OtherDropAt(const DesignSpread &spread, bool slowest)
+{
+    return slowest ? spread.otherDropLowVolts.value_or(spread.otherDropVolts) : spread.otherDropVolts;
+}
+
 double SourceOhmsAt(const DesignSpread &spread, double supplyVolts)
 {
     // Cells' resistance rises as their voltage falls: between the ends it
@@ -58,13 +63,14 @@ double SpreadAmpsAt(const DesignSpread &spread, double supplyVolts, double ohms,
 {
     const double sourceOhms = SourceOhmsAt(spread, supplyVolts);
     const double ledVolts = slowest ? spread.ledHighVolts : spread.ledLowVolts;
+    const double otherVolts = OtherDropAt(spread, slowest);
     if (!(spread.led.ratedAmps > 0) && sourceOhms == 0) {
         // A fixed LED voltage: the drop over the resistor, to the last bit.
-        const double drop = supplyVolts - ledVolts - spread.otherDropVolts;
+        const double drop = supplyVolts - ledVolts - otherVolts;
         // A resistance next to nothing passes no more than the largest double.
         return drop > 0 ? std::min(drop / ohms, std::numeric_limits<double>::max()) : 0;
     }
-    return LoopAmps(supplyVolts - spread.otherDropVolts, ohms + sourceOhms, ledVolts, spread.led);
+    return LoopAmps(supplyVolts - otherVolts, ohms + sourceOhms, ledVolts, spread.led);
 }
 
 WorstCase WorstCaseWith(double standardOhms, ESeries series, const DesignSpread &spread)
@@ -78,7 +84,7 @@ WorstCase WorstCaseWith(double standardOhms, ESeries series, const DesignSpread 
     if (spread.led.ratedAmps > 0) {
         worst.mayNotLight = IsDark(spread, worst.lowAmps);
     } else {
-        worst.mayNotLight = !(spread.supplyLowVolts - spread.ledHighVolts - spread.otherDropVolts > 0);
+        worst.mayNotLight = !(spread.supplyLowVolts - spread.ledHighVolts - OtherDropAt(spread, true) > 0);
     }
     const double highDrop = spread.supplyHighVolts - spread.ledLowVolts - spread.otherDropVolts;
     if (!(spread.led.ratedAmps > 0) && spread.sourceHighOhms == 0) {

@@ -17,7 +17,10 @@ namespace ledcalc {
 
 // The LED voltages are the spread at the LEDs' rated current; away from it
 // their voltage follows the curve. A source with a resistance of its own
-// (cells) has it at each end: the most where its voltage is lowest.
+// (cells) has it at each end: the most where its voltage is lowest. A
+// driving part's drop differs from part to part, not with the supply: its
+// most at the lowest corner, its typical at the highest, each whatever the
+// supply, and so apart from the source's resistance.
 struct DesignSpread {
     double supplyLowVolts = 0, supplyHighVolts = 0;
     double ledLowVolts = 0, ledHighVolts = 0;
@@ -25,8 +28,14 @@ struct DesignSpread {
     LedCurve led;              // of the LEDs the voltages are of
     double sourceLowOhms = 0;  // the source's own resistance at its lowest voltage
     double sourceHighOhms = 0; // and at its highest
+    // At the lowest corner, where it is more than otherDropVolts: a driving
+    // part's most drop; none: otherDropVolts there too.
+    std::optional<double> otherDropLowVolts;
     bool operator==(const DesignSpread &) const = default;
 };
+
+// The other drop at the lowest corner (slowest) or the highest.
+double OtherDropAt(const DesignSpread &spread, bool slowest);
 
 // The same circuit with a string of LEDs of that one LED's spread.
 DesignSpread StringOf(const DesignSpread &oneLed, int leds);

@@ -1,6 +1,7 @@
 // The worst case's inputs in words: a typed voltage outside its range and
-// the colours it fits, the LED's curve as an assumption, a range as a list
-// names it, and what a new calculation kept of the last.
+// the colours it fits, the LED's curve as an assumption, a driving part's
+// drop, a range as a list names it, and what a new calculation kept of the
+// last.
 #include "advice/worst_case_text.h"
 
 #include <string>
@@ -79,6 +80,21 @@ std::string LedModelText(double oneLedVolts, const LedCurve &curve)
     return "a typical " + std::string(FiguresOf(FamilyOf(oneLedVolts)).name) + " curve through the typed " +
            TypedVoltsText(oneLedVolts) + " at " + AmpsText(curve.ratedAmps) + ": " + at(low) + ", " +
            at(high) + " (assumed)";
+}
+
+std::string DrivingDropText(double typicalVolts, double mostVolts, double amps, std::string_view source)
+{
+    if (!(amps > 0)) {
+        return {};
+    }
+    const std::string from = " (" + std::string(source) + ")";
+    if (mostVolts <= typicalVolts) {
+        return "The driving part's drop: " + TypedVoltsText(typicalVolts) + " at " + AmpsText(amps) + from +
+               "; the worst case takes it at every corner";
+    }
+    return "The driving part's drop: " + TypedVoltsText(typicalVolts) + " typical at " + AmpsText(amps) +
+           ", up to " + TypedVoltsText(mostVolts) + from +
+           "; the worst case takes its most at the lowest corner and its typical at the highest";
 }
 
 std::string RangeChoiceText(std::string_view name, double lowVolts, double highVolts)

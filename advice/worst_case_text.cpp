@@ -223,13 +223,18 @@ WorstCaseReport ReportWorstCase(std::optional<double> standardOhms, ESeries seri
     return report;
 }
 
-std::string WorstCaseSummary(const WorstCaseQuestion &question, const WorstCaseReport &report)
+std::string WorstCaseSummary(const WorstCaseQuestion &question, const WorstCaseReport &report,
+                             std::string_view drivingPart)
 {
     const DesignSpread &spread = question.spread;
     std::string text = "Worst case\n";
     text += "Supply: " + TypedVoltsRangeText(spread.supplyLowVolts, spread.supplyHighVolts) + "\n";
     text += "LED voltage: " + TypedVoltsRangeText(spread.ledLowVolts, spread.ledHighVolts) + "\n";
-    text += "Other drop: " + TypedVoltsText(spread.otherDropVolts) + "\n";
+    text += "Other drop: " + TypedVoltsText(spread.otherDropVolts);
+    if (const double low = OtherDropAt(spread, true); low != spread.otherDropVolts) {
+        text += ", " + TypedVoltsText(low) + " at the lowest corner";
+    }
+    text += (drivingPart.empty() ? std::string() : " (" + std::string(drivingPart) + ")") + "\n";
     text += "Current limit: " + (question.limitAmps > 0 ? AmpsText(question.limitAmps) : "none") + "\n";
     text += "Ambient: " + CelsiusText(question.ambientCelsius) + "\n";
     if (!report.currentQuestion.empty()) {

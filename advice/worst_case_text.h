@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "advice/current_chart.h"
 #include "advice/worst_case.h"
@@ -47,6 +48,13 @@ std::string RangeChoiceText(std::string_view name, double lowVolts, double highV
 // typed value; no ambient where it is the room's. Empty where nothing of
 // the kind was kept.
 std::string KeptFromLastText(const std::string &supply, std::optional<double> ambientCelsius);
+
+// A driving part's drop as the worst case takes it, in one line: "The
+// driving part's drop: 0.5 V typical at 20 mA, up to 0.9 V (its datasheet);
+// the worst case takes its most at the lowest corner and its typical at the
+// highest", or for a part whose datasheet guarantees one figure, that at
+// every corner. Empty without a current.
+std::string DrivingDropText(double typicalVolts, double mostVolts, double amps, std::string_view source);
 
 // Where a typed voltage lies outside its chosen range: what was typed, the
 // range and what to do, in one line; empty where both lie within. The LED
@@ -95,7 +103,9 @@ std::string RatingLine(const WorstCase &worst, double ambientCelsius);
 // with its margin and the highest voltage.
 std::string ChipLine(const WorstCase &worst, double ambientCelsius);
 
-// The section the copied summary ends with.
-std::string WorstCaseSummary(const WorstCaseQuestion &question, const WorstCaseReport &report);
+// The section the copied summary ends with; drivingPart names the part the
+// other drop is taken from, empty where it was typed.
+std::string WorstCaseSummary(const WorstCaseQuestion &question, const WorstCaseReport &report,
+                             std::string_view drivingPart = {});
 
 } // namespace ledcalc

@@ -33,6 +33,10 @@ void WorstCaseView::ConnectEvents()
 {
     connect(cboSupply, &QComboBox::currentIndexChanged, this, &WorstCaseView::FillSupply);
     connect(cboLed, &QComboBox::currentIndexChanged, this, &WorstCaseView::FillLed);
+    connect(cboDrivenBy, &QComboBox::currentIndexChanged, this, [this] {
+        ShowDrivingPart();
+        Refresh();
+    });
     for (PlainNumberBox *box : {txtSupplyLow, txtSupplyHigh}) {
         connect(box, &QDoubleSpinBox::valueChanged, this, [this] { MarkCustom(*cboSupply); });
     }
@@ -62,9 +66,11 @@ QList<QWidget *> WorstCaseView::TabOrder() const
                             cboLed,
                             txtLedLow,
                             txtLedHigh,
+                            cboDrivenBy,
                             txtOtherDrop,
                             txtCurrentLimit,
                             txtAmbient,
+                            lblDrivingDrop,
                             lblKeptFromLast,
                             lblWorstMismatch,
                             lblWorstProblem,
@@ -84,11 +90,11 @@ QList<QWidget *> WorstCaseView::TabOrder() const
 
 QList<QWidget *> WorstCaseView::ScreenReaderStops() const
 {
-    return QList<QWidget *>{
-               lblKeptFromLast,       lblWorstMismatch, lblWorstProblem,         lblChecking,
-               lblLedModel,           lblWorstCurrent,  lblMayNotLight,          lblWorstResistorVolts,
-               lblWorstResistorWatts, lblVerdict,       lblWorstCurrentQuestion, lblWorstRating,
-               lblChipSize,           picCurrentChart} +
+    return QList<QWidget *>{lblDrivingDrop,        lblKeptFromLast, lblWorstMismatch,
+                            lblWorstProblem,       lblChecking,     lblLedModel,
+                            lblWorstCurrent,       lblMayNotLight,  lblWorstResistorVolts,
+                            lblWorstResistorWatts, lblVerdict,      lblWorstCurrentQuestion,
+                            lblWorstRating,        lblChipSize,     picCurrentChart} +
            pnlBatteryLife->ScreenReaderStops();
 }
 
@@ -127,6 +133,7 @@ void WorstCaseView::ShowDesign(const std::optional<Typed> &typed, std::optional<
     recommendedOhms_ = recommendedOhms;
     series_ = series;
     ShowAsTypedChoices();
+    ShowDrivingPart();
     // Each refills its boxes where it follows the typed values, and refreshes.
     FillSupply(cboSupply->currentIndex());
     FillLed(cboLed->currentIndex());
@@ -140,9 +147,12 @@ void WorstCaseView::StartNewCircuit()
 {
     {
         const QSignalBlocker quietLed(cboLed);
+        const QSignalBlocker quietDrivenBy(cboDrivenBy);
         const QSignalBlocker quietDrop(txtOtherDrop);
         const QSignalBlocker quietLimit(txtCurrentLimit);
         cboLed->setCurrentIndex(kTypicalSpread);
+        cboDrivenBy->setCurrentIndex(kTypedDrop);
+        ShowDrivingPart();
         txtOtherDrop->setValue(0);
         txtCurrentLimit->setValue(0);
     }
@@ -233,6 +243,44 @@ WorstCaseView::Range WorstCaseView::TypicalSpread(double ledVolts)
             boxed(ledVolts + ledcalc::kTypicalLedSpreadVolts)};
 }
 
+std::optional<ledcalc::DrivePart> WorstCaseView::DrivingPart() const
+{
+    const int choice = cboDrivenBy->currentIndex();
+    // The list leaves out the last part, a pin of the user's own.
+    if (choice > kTypedDrop && choice < static_cast<int>(ledcalc::kDriveParts.size())) {
+        return ledcalc::kDriveParts.at(static_cast<std::size_t>(choice - 1));
+    }
+    return std::nullopt;
+}
+
+double WorstCaseView::TypedAmps() const
+{
+    return typed_ ? typed_->currentAmps : 0;
+}
+
+// The box keeps its value as the user returns to the typed drop, for them
+// to type over.
+void WorstCaseView::ShowDrivingPart()
+{
+    const std::optional<ledcalc::DrivePart> part = DrivingPart();
+    txtOtherDrop->setReadOnly(part.has_value());
+    if (!part) {
+        ShowFigure(*lblDrivingDrop, QString());
+        lblDrivingDrop->hide();
+        return;
+    }
+    const ledcalc::DrivePartFigures &figures = ledcalc::FiguresOf(*part);
+    const double typical = ledcalc::DropAt(figures, TypedAmps(), false);
+    {
+        const QSignalBlocker quiet(txtOtherDrop);
+        txtOtherDrop->setValue(typical);
+    }
+    const std::string line = ledcalc::DrivingDropText(
+        txtOtherDrop->value(), ledcalc::DropAt(figures, TypedAmps(), true), TypedAmps(), figures.source);
+    ShowFigure(*lblDrivingDrop, QString::fromStdString(line));
+    lblDrivingDrop->setVisible(!line.empty());
+}
+
 // A custom range, or "As typed" before anything was typed, keeps the boxes.
 void WorstCaseView::FillRange(PlainNumberBox &low, PlainNumberBox &high, const std::optional<Range> &range)
 {
@@ -267,6 +315,11 @@ ledcalc::WorstCaseQuestion WorstCaseView::Question() const
                                         txtAmbient->value(),
                                         typed,
                                         lowestShare_};
+    // A driving part's drop varies from part to part, not with the supply:
+    // its most at the lowest corner, the typical in the box at the highest.
+    if (const std::optional<ledcalc::DrivePart> part = DrivingPart()) {
+        question.spread.otherDropLowVolts = ledcalc::DropAt(ledcalc::FiguresOf(*part), TypedAmps(), true);
+    }
     // Cells bring their own resistance into the loop: the most when spent.
     if (const std::optional<ledcalc::CellPreset> cells = ChosenCells()) {
         question.spread.sourceLowOhms = ledcalc::SpentOhms(*cells);
@@ -328,8 +381,9 @@ std::string WorstCaseView::SummarySection() const
     }
     const ledcalc::WorstCaseQuestion question = Question();
     const std::string battery = pnlBatteryLife->SummarySection();
-    return ledcalc::WorstCaseSummary(question,
-                                     ledcalc::ReportWorstCase(recommendedOhms_, series_, question)) +
+    const std::optional<ledcalc::DrivePart> part = DrivingPart();
+    return ledcalc::WorstCaseSummary(question, ledcalc::ReportWorstCase(recommendedOhms_, series_, question),
+                                     part ? ledcalc::FiguresOf(*part).name : std::string_view()) +
            (battery.empty() ? std::string() : "\n" + battery);
 }
 

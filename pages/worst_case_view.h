@@ -1,13 +1,13 @@
 // The worst-case page beside the standard parts: the supply and LED voltage
-// ranges (typed, from presets or by colour), another drop in the loop, the
-// LED's current limit and the ambient temperature; and for the recommended
-// part the current over all corners, the resistor's highest voltage and
-// power, a verdict with the safe value (and beside it whether milliamperes
-// were meant, where the typed current is one no such LED takes), the
-// derated rating and a chip size,
-// a chart of the current over the supply, and while the supply is cells how
-// long they run the LED. Where a typed voltage lies outside its chosen
-// range the page says so instead. The arithmetic and the
+// ranges (typed, from presets or by colour), another drop in the loop
+// (typed, or a driving part's at the typed current), the LED's current
+// limit and the ambient temperature; and for the recommended part the
+// current over all corners, the resistor's highest voltage and power, a
+// verdict with the safe value (and beside it whether milliamperes were
+// meant, where the typed current is one no such LED takes), the derated
+// rating and a chip size, a chart of the current over the supply, and while
+// the supply is cells how long they run the LED. Where a typed voltage lies
+// outside its chosen range the page says so instead. The arithmetic and the
 // texts come from advice/; this page only shows them.
 #pragma once
 
@@ -18,6 +18,7 @@
 
 #include "advice/cells/cells.h"
 #include "advice/cells/driver_hours.h"
+#include "advice/pulsed/drive_parts.h"
 #include "advice/standard_parts.h"
 #include "advice/worst_case_text.h"
 #include "pages/advice_page.h"
@@ -53,7 +54,7 @@ public:
     void AddTo(Circuit &circuit) const override;
 
     // A new calculation that starts a new circuit: the LED's range, the
-    // other drop and the limit, which were the last circuit's, return to
+    // other drop (typed again) and the limit, which were the last circuit's, return to
     // how the page starts, for the next ShowCircuit to fill from the new
     // typed values. The supply and the ambient temperature stay, as where
     // the circuit runs, and a line under the inputs says so.
@@ -81,6 +82,13 @@ private:
         double low = 0;
         double high = 0;
     };
+    // The driving part chosen, none where the drop is typed.
+    [[nodiscard]] std::optional<ledcalc::DrivePart> DrivingPart() const;
+    [[nodiscard]] double TypedAmps() const;
+    // The chosen part's typical drop at the typed current in the box, which
+    // only the part fills then, and the line that says how the worst case
+    // takes it.
+    void ShowDrivingPart();
     void FillRange(PlainNumberBox &low, PlainNumberBox &high, const std::optional<Range> &range);
     void MarkCustom(SpokenComboBox &choices);
     // The page's own choices: the supply as typed, LEDs of one type round
@@ -101,9 +109,11 @@ private:
     SpokenComboBox *cboLed = nullptr;
     PlainNumberBox *txtLedLow = nullptr;
     PlainNumberBox *txtLedHigh = nullptr;
+    SpokenComboBox *cboDrivenBy = nullptr;
     PlainNumberBox *txtOtherDrop = nullptr;
     PlainNumberBox *txtCurrentLimit = nullptr;
     PlainNumberBox *txtAmbient = nullptr;
+    QLabel *lblDrivingDrop = nullptr;      // the driving part's drop, while one is chosen
     SpokenNote *lblKeptFromLast = nullptr; // what a new calculation kept, until the user changes it
     QLabel *lblWorstMismatch = nullptr;
     QLabel *lblWorstProblem = nullptr;
@@ -129,6 +139,8 @@ private:
     static constexpr int kAsTyped = 0;
     static constexpr int kTypicalSpread = 1;
     static constexpr int kFirstColour = 2;
+    // On the driving parts' list: the typed drop first, then the parts.
+    static constexpr int kTypedDrop = 0;
 
     // The strings page's lowest acceptable share, as that page starts.
     static constexpr double kDefaultLowestShare = 0.5;

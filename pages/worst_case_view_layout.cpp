@@ -1,8 +1,9 @@
 // The worst-case page's controls and how they sit: the inputs in a form,
-// then a line for a typed value outside its range or the figures, with a
-// line for a message, one for a warning and one beside the verdict asking
-// whether milliamperes were meant, the chart under them, and the
-// battery section under that while the supply is cells.
+// then the driving part's drop while one is chosen, a line for a typed
+// value outside its range or the figures, with a line for a message, one
+// for a warning and one beside the verdict asking whether milliamperes were
+// meant, the chart under them, and the battery section under that while the
+// supply is cells.
 #include <QFormLayout>
 #include <QVBoxLayout>
 
@@ -59,6 +60,17 @@ void WorstCaseView::CreateControls()
     txtLedLow = new PlainNumberBox(this, "txtLedLow", 0, kHighestVolts, kVoltsDecimals);
     txtLedHigh = new PlainNumberBox(this, "txtLedHigh", 0, kHighestVolts, kVoltsDecimals);
 
+    cboDrivenBy = new SpokenComboBox(this);
+    cboDrivenBy->setObjectName(QStringLiteral("cboDrivenBy"));
+    cboDrivenBy->setToolTip(
+        tr("Typed drop, or the drop of the part that switches the LED, from its datasheet"));
+    AddChoice(*cboDrivenBy, "Typed drop");
+    // A pin of the user's own is the typed drop.
+    for (const ledcalc::DrivePart part : ledcalc::kDriveParts) {
+        if (part != ledcalc::DrivePart::OwnPin) {
+            AddChoice(*cboDrivenBy, std::string(ledcalc::FiguresOf(part).name));
+        }
+    }
     txtOtherDrop = new PlainNumberBox(this, "txtOtherDrop", 0, kHighestVolts, kVoltsDecimals);
     txtOtherDrop->setToolTip(tr("A switching transistor's saturation voltage or a logic pin's drop"));
     txtCurrentLimit = new PlainNumberBox(this, "txtCurrentLimit", 0, kHighestMilliamps, kMilliampsDecimals);
@@ -73,6 +85,8 @@ void WorstCaseView::CreateControls()
 
     // A message or a warning appears as a line of its own, which a screen
     // reader speaks as it appears.
+    lblDrivingDrop = MakeFigureLabel(this, "lblDrivingDrop");
+    lblDrivingDrop->hide();
     lblKeptFromLast = MakeNote(this, "lblKeptFromLast");
     lblKeptFromLast->hide();
     lblWorstMismatch = MakeNote(this, "lblWorstMismatch");
@@ -106,6 +120,7 @@ void WorstCaseView::LayOutControls()
     AddInputRow(*inputs, tr("LE&D:"), cboLed);
     AddInputRow(*inputs, tr("Lowest LED voltage (V):"), txtLedLow);
     AddInputRow(*inputs, tr("Highest LED voltage (V):"), txtLedHigh);
+    AddInputRow(*inputs, tr("Driv&en by:"), cboDrivenBy);
     AddInputRow(*inputs, tr("Other drop (V):"), txtOtherDrop);
     AddInputRow(*inputs, tr("Current li&mit (mA):"), txtCurrentLimit);
     AddInputRow(*inputs, tr("Ambient (\u00B0C):"), txtAmbient);
@@ -129,6 +144,7 @@ void WorstCaseView::LayOutControls()
     lblWorstProblem->setAccessibleDescription(tr("Worst case"));
     lblWorstMismatch->setAccessibleDescription(tr("Worst case"));
     lblKeptFromLast->setAccessibleDescription(tr("Worst case"));
+    lblDrivingDrop->setAccessibleDescription(tr("Other drop"));
     lblMayNotLight->setAccessibleDescription(tr("Warning"));
     lblWorstCurrentQuestion->setAccessibleDescription(tr("Hint"));
 
@@ -145,6 +161,7 @@ void WorstCaseView::LayOutControls()
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(inputs);
     layout->addSpacing(8);
+    layout->addWidget(lblDrivingDrop);
     layout->addWidget(lblKeptFromLast);
     layout->addWidget(lblWorstMismatch);
     layout->addWidget(figures_);

@@ -45,7 +45,7 @@ DriverFigures FiguresFor(const DriverQuestion &question, DriverKind kind)
 
 double RegulatesFrom(const DesignSpread &string, double headroomVolts, double slowAmps)
 {
-    return LedVoltsAt(string.ledHighVolts, string.led, slowAmps) + string.otherDropVolts + headroomVolts +
+    return LedVoltsAt(string.ledHighVolts, string.led, slowAmps) + OtherDropAt(string, true) + headroomVolts +
            SourceVolts(slowAmps, string.sourceLowOhms);
 }
 

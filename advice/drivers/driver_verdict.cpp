@@ -47,7 +47,7 @@ std::string ShortFault(const DriverDesign &design, const DriverQuestion &questio
 std::string WhyNotLinear(const std::vector<DriverDesign> &designs, const DriverQuestion &question)
 {
     const DesignSpread string = StringSpread(question);
-    const double ledsTop = string.ledHighVolts + string.otherDropVolts;
+    const double ledsTop = string.ledHighVolts + OtherDropAt(string, true);
     const std::string lowest = "the lowest supply (" + InputText(string.supplyLowVolts) + " V)";
     const std::string leds = "the LEDs' " + VoltsText(ledsTop);
     if (string.supplyLowVolts <= ledsTop) {
@@ -82,8 +82,8 @@ std::string WhyNotLinear(const std::vector<DriverDesign> &designs, const DriverQ
 std::string WhySwitching(const DriverDesign &design, const DriverQuestion &question)
 {
     const DesignSpread string = StringSpread(question);
-    const std::string leds = VoltsRangeText(string.ledLowVolts + string.otherDropVolts,
-                                            string.ledHighVolts + string.otherDropVolts);
+    const std::string leds = VoltsRangeText(string.ledLowVolts + OtherDropAt(string, false),
+                                            string.ledHighVolts + OtherDropAt(string, true));
     switch (design.topology) {
     case Topology::StepDown:
         return "as the supply stays well above the LEDs' " + leds;
@@ -93,8 +93,8 @@ std::string WhySwitching(const DriverDesign &design, const DriverQuestion &quest
     case Topology::None:
         break;
     }
-    const bool crosses = string.supplyLowVolts <= string.ledHighVolts + string.otherDropVolts &&
-                         string.supplyHighVolts >= string.ledLowVolts + string.otherDropVolts;
+    const bool crosses = string.supplyLowVolts <= string.ledHighVolts + OtherDropAt(string, true) &&
+                         string.supplyHighVolts >= string.ledLowVolts + OtherDropAt(string, false);
     return "as the supply (" + TypedVoltsOrRangeText(string.supplyLowVolts, string.supplyHighVolts) +
            (crosses ? ") crosses the LEDs' " : ") comes close to the LEDs' ") + leds;
 }

@@ -2,7 +2,9 @@
 // Ctrl+Tab, driven from the keyboard, following the typed values, showing
 // the worked example, a plain message for a low above a high, never "nan"
 // or "inf", labelled for a screen reader, fitting 1024 x 768, and adding
-// its section to the copied results once something differs from as typed.
+// its section to the copied results once something differs from as typed;
+// a driving part's drop in the box, in the circuit the page hands on and in
+// the copied section, until a new circuit.
 #include <algorithm>
 
 #include <QAccessible>
@@ -16,9 +18,11 @@
 #include <QTest>
 
 #include "advice/milliamps_question.h"
+#include "advice/pulsed/drive_parts.h"
 #include "advice/spoken_text.h"
 #include "advice/worst_case.h"
 #include "pages/current_chart_view.h"
+#include "pages/worst_case_view.h"
 #include "window_test_support.h"
 #include "windows/frm_ohmette.h"
 
@@ -56,6 +60,7 @@ private slots:
     void aCellPresetShowsHowLongTheBatteryRunsTheLed();
     void anLedAboveItsSourceIsCheckedStraightOnIt();
     void aCurrentNoLedTakesAsksForMilliamperes();
+    void aDrivingPartGivesItsDropAtEachCorner();
 };
 
 void WorstCaseViewTest::reachedByItsAccessKeyAndCtrlTab()
@@ -86,7 +91,7 @@ void WorstCaseViewTest::reachedByItsAccessKeyAndCtrlTab()
     // Tab walks the inputs in order, each box's own editor taking the keys.
     Control(window, "cboSupply")->setFocus();
     QStringList walked;
-    for (int step = 0; step < 9; ++step) {
+    for (int step = 0; step < 10; ++step) {
         QWidget *focus = QApplication::focusWidget();
         walked << (focus->parentWidget() != nullptr &&
                            qobject_cast<QDoubleSpinBox *>(focus->parentWidget()) != nullptr
@@ -94,8 +99,9 @@ void WorstCaseViewTest::reachedByItsAccessKeyAndCtrlTab()
                        : focus->objectName());
         QTest::keyClick(focus, Qt::Key_Tab);
     }
-    QCOMPARE(walked, QStringList({"cboSupply", "txtSupplyLow", "txtSupplyHigh", "cboLed", "txtLedLow",
-                                  "txtLedHigh", "txtOtherDrop", "txtCurrentLimit", "txtAmbient"}));
+    QCOMPARE(walked,
+             QStringList({"cboSupply", "txtSupplyLow", "txtSupplyHigh", "cboLed", "txtLedLow", "txtLedHigh",
+                          "cboDrivenBy", "txtOtherDrop", "txtCurrentLimit", "txtAmbient"}));
 }
 
 void WorstCaseViewTest::followsTheTypedValuesWithATypicalSpread()
@@ -163,6 +169,11 @@ void WorstCaseViewTest::workedExampleFromTheKeyboard()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(Control<QComboBox>(window, "cboLed")->currentText(), QStringLiteral("Red (1.8-2.2 V)"));
+    // Alt+E to what drives the LED (Alt+R is the rights window's); the
+    // typed drop is the first choice.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), Control(window, "cboDrivenBy"));
+    QCOMPARE(Control<QComboBox>(window, "cboDrivenBy")->currentText(), QStringLiteral("Typed drop"));
 
     TypeInto(Control<QDoubleSpinBox>(window, "txtCurrentLimit"), QStringLiteral("20"));
     QCOMPARE(Text(window, "lblWorstCurrent"), QStringLiteral("10.7-17.3 mA"));
@@ -248,6 +259,7 @@ void WorstCaseViewTest::inputsAreNamedByTheirLabels()
         {"cboLed", "LED"},
         {"txtLedLow", "Lowest LED voltage (V)"},
         {"txtLedHigh", "Highest LED voltage (V)"},
+        {"cboDrivenBy", "Driven by"},
         {"txtOtherDrop", "Other drop (V)"},
         {"txtCurrentLimit", "Current limit (mA)"},
         {"txtAmbient", "Ambient (\u00B0C)"},
@@ -531,6 +543,57 @@ void WorstCaseViewTest::aCurrentNoLedTakesAsksForMilliamperes()
 
     Calculate(window, services, {"5", "2", "0.02"});
     QVERIFY(!Control(window, "lblWorstCurrentQuestion")->isVisible());
+}
+
+// A red LED typed at 2 V and 20 mA on 5 V through 150 ohms, driven by an
+// ATmega328P-class pin: 0.5 V typical, 0.9 V at most.
+void WorstCaseViewTest::aDrivingPartGivesItsDropAtEachCorner()
+{
+    WorstCaseView page;
+    Circuit circuit;
+    circuit.typed = Circuit::Typed{5, 2, 0.020};
+    circuit.recommendedOhms = 150;
+    page.ShowCircuit(circuit);
+    auto *drivenBy = page.findChild<QComboBox *>(QStringLiteral("cboDrivenBy"));
+    auto *drop = page.findChild<QDoubleSpinBox *>(QStringLiteral("txtOtherDrop"));
+    const auto *line = page.findChild<QLabel *>(QStringLiteral("lblDrivingDrop"));
+    QVERIFY(drivenBy != nullptr && drop != nullptr && line != nullptr);
+    // Every part but a pin of the user's own, which is the typed drop.
+    QCOMPARE(drivenBy->count(), static_cast<int>(ledcalc::kDriveParts.size()));
+    QCOMPARE(drivenBy->itemText(0), QStringLiteral("Typed drop"));
+    QVERIFY(!drop->isReadOnly());
+
+    drivenBy->setCurrentIndex(1);
+    QCOMPARE(drivenBy->currentText(), QStringLiteral("ATmega328P-class pin (5 V)"));
+    QCOMPARE(drop->text(), QStringLiteral("0.5"));
+    QVERIFY(drop->isReadOnly());
+    QVERIFY2(line->text().startsWith(QStringLiteral(
+                 "The driving part's drop: 0.5 V typical at 20 mA, up to 0.9 V (ATmega328P datasheet")),
+             qPrintable(line->text()));
+    QCOMPARE(page.findChild<QLabel *>(QStringLiteral("lblWorstCurrent"))->text(),
+             QStringLiteral("12.0-20.0 mA"));
+    Circuit added = circuit;
+    page.AddTo(added);
+    QCOMPARE(added.worst.spread.otherDropVolts, 0.5);
+    QVERIFY(added.worst.spread.otherDropLowVolts.has_value());
+    QCOMPARE(added.worst.spread.otherDropLowVolts.value_or(0), 0.9);
+    const QString section = QString::fromStdString(page.SummarySection());
+    QVERIFY2(section.contains(QStringLiteral(
+                 "Other drop: 0.5 V, 0.9 V at the lowest corner (ATmega328P-class pin (5 V))\n")),
+             qPrintable(section));
+
+    // The drop follows the typed current.
+    circuit.typed = Circuit::Typed{5, 2, 0.010};
+    page.ShowCircuit(circuit);
+    QCOMPARE(drop->text(), QStringLiteral("0.25"));
+
+    page.StartNewCircuit();
+    QCOMPARE(drivenBy->currentIndex(), 0);
+    QCOMPARE(drop->text(), QStringLiteral("0"));
+    QVERIFY(!drop->isReadOnly());
+    QVERIFY(line->isHidden());
+    page.AddTo(added);
+    QVERIFY(!added.worst.spread.otherDropLowVolts.has_value());
 }
 
 QTEST_MAIN(WorstCaseViewTest)
