@@ -54,14 +54,33 @@ double ResistorShare(const PulsedQuestion &question, double duty)
     return 1;
 }
 
+// The currents at the corners through the loop's resistors (resistors x
+// ohms, at either end of their tolerance) and the parts' drops in series
+// with them: at their most at the lowest corner, typical at the highest.
+WorstCase CornersOf(double ohms, int resistors, ESeries series, const DesignSpread &corners,
+                    const LoopDrops &drops)
+{
+    const double loop = resistors * ohms;
+    const double tolerance = Tolerance(series);
+    WorstCase worst;
+    worst.lowAmps =
+        SpreadAmpsAt(corners, corners.supplyLowVolts, loop * (1 + tolerance) + drops.mostOhms, true);
+    const double highOhms = loop * (1 - tolerance);
+    worst.highAmps = SpreadAmpsAt(corners, corners.supplyHighVolts, highOhms + drops.typicalOhms, false);
+    worst.highResistorVolts = worst.highAmps * highOhms;
+    worst.highResistorWatts = worst.highResistorVolts * worst.highAmps;
+    worst.mayNotLight = IsDark(corners, worst.lowAmps);
+    return worst;
+}
+
 // The standard value to buy: the one at or above, or where it leaves the
 // bounds the nearest one on the side that keeps them.
 double HoldingValue(double atOrAbove, int resistors, ESeries series, const DesignSpread &corners,
-                    const CurrentBounds &bounds, BoundsCheck check)
+                    const LoopDrops &drops, const CurrentBounds &bounds, BoundsCheck check)
 {
     const std::vector<double> values = StandardValues(series);
     const auto holds = [&](double value) {
-        return CheckBounds(WorstCaseWith(resistors * value, series, corners), bounds).Holds();
+        return CheckBounds(CornersOf(value, resistors, series, corners, drops), bounds).Holds();
     };
     if (check.over) {
         for (const double value : values) {
@@ -105,19 +124,19 @@ void SizeResistor(const PulsedQuestion &question, const DrivePartFigures &segmen
         return;
     }
 
-    // The corners: the parts' most drop at the lowest, their typical at the
-    // highest; the LED on the curve of its size.
+    // The corners: the LED on the curve of its size, the parts' fixed drop in
+    // place of the worst case's other drop.
     DesignSpread corners = spread;
     corners.led = led;
     corners.otherDropVolts = drops.restVolts;
-    corners.sourceLowOhms += drops.mostOhms;
-    corners.sourceHighOhms += drops.typicalOhms;
+    corners.otherDropLowVolts.reset();
     design.corners = corners;
     const BoundsCheck first =
-        CheckBounds(WorstCaseWith(resistors * *atOrAbove, question.series, corners), design.bounds);
-    const double chosen = HoldingValue(*atOrAbove, resistors, question.series, corners, design.bounds, first);
+        CheckBounds(CornersOf(*atOrAbove, resistors, question.series, corners, drops), design.bounds);
+    const double chosen =
+        HoldingValue(*atOrAbove, resistors, question.series, corners, drops, design.bounds, first);
     design.standardOhms = chosen;
-    design.worst = WorstCaseWith(resistors * chosen, question.series, corners);
+    design.worst = CornersOf(chosen, resistors, question.series, corners, drops);
     design.check = CheckBounds(design.worst, design.bounds);
 
     const double volts = design.worst.highResistorVolts / resistors;

@@ -157,7 +157,8 @@ std::string RangeLine(const PulsedQuestion &question, const PulsedDesign &design
                        TypedVoltsOrRangeText(corners.ledLowVolts, corners.ledHighVolts) + ", the resistor " +
                        ToleranceText(question.series) +
                        " and the parts' drops from their most to their typical; it must stay " +
-                       "within the LED's " + AmpsText(design.bounds.capAmps) + " and above half the peak, " +
+                       "within the LED's " + AmpsText(design.bounds.capAmps) + " and at least " +
+                       SignificantPercentText(question.worst.lowestShare) + " of the peak, " +
                        AmpsText(design.bounds.lowestAmps);
     const std::string faults = BoundsFaults(design.check, design.worst.lowAmps, design.worst.highAmps,
                                             design.bounds, corners, design.peakAmps);
