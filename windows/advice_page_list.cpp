@@ -4,6 +4,7 @@
 
 #include "pages/driver_view.h"
 #include "pages/led_strings_view.h"
+#include "pages/pulsed_view.h"
 #include "pages/standard_parts_panel.h"
 #include "pages/worst_case_view.h"
 
@@ -14,5 +15,6 @@ QList<AdvicePageKind> AdvicePageKinds()
         WorstCaseView::Kind(),
         LedStringsView::Kind(),
         DriverView::Kind(),
+        PulsedView::Kind(),
     };
 }
