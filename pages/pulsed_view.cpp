@@ -22,8 +22,8 @@ using ledcalc::kDriveParts;
 
 namespace {
 
-// The width one column of inputs needs, in characters.
-constexpr int kInputColumnChars = 46;
+// Between the two columns of inputs, a few of the grid's spacings.
+constexpr int kColumnGapSpacings = 4;
 
 // The part a list of kDriveParts stands on.
 ledcalc::DrivePart PartAt(int index)
@@ -209,6 +209,7 @@ void PulsedView::ShowRowsOfMode()
         caption->setAccessibleName(SpokenCaption(partCaption));
     }
     cboSegmentPart->setAccessibleName(SpokenCaption(partCaption));
+    ArrangeInputs(); // the drive's form grows or shrinks with its rows
 }
 
 void PulsedView::showEvent(QShowEvent *event)
@@ -223,13 +224,15 @@ void PulsedView::resizeEvent(QResizeEvent *event)
     ArrangeInputs();
 }
 
-// The pulse rating beside the drive where the page is wide enough for both
-// columns of inputs; under it where not.
+// The pulse rating beside the drive where the page has room for both
+// forms as wide as they would be; under it where not.
 void PulsedView::ArrangeInputs()
 {
     const QMargins margins = layout()->contentsMargins();
     const int room = width() - margins.left() - margins.right();
-    const int columns = room >= 2 * fontMetrics().averageCharWidth() * kInputColumnChars ? 2 : 1;
+    const int both = driveBox_->sizeHint().width() + inputsGrid_->horizontalSpacing() * kColumnGapSpacings +
+                     ratingBox_->sizeHint().width();
+    const int columns = room >= both ? 2 : 1;
     if (columns == inputColumns_) {
         return;
     }
