@@ -118,10 +118,10 @@ std::string PulsedView::SummarySection() const
 
 QList<QWidget *> PulsedView::TabOrder() const
 {
-    return QList<QWidget *>{cboPulsedMode,      txtPulsedBrightness, txtPulsedDuty,  txtPulsedFrequency,
-                            txtPulsedDigits,    txtPulsedSegments,   txtPulsedPins,  txtPulsedDigitTime,
-                            cboSegmentPart,     cboCommonPart,       txtOwnPinLimit, txtOwnPinDrop,
-                            txtPulseSteady,     txtPulsePeak,        txtPulseDuty,   txtPulseWidth} +
+    return QList<QWidget *>{cboPulsedMode,   txtPulsedBrightness, txtPulsedDuty,  txtPulsedFrequency,
+                            txtPulsedDigits, txtPulsedSegments,   txtPulsedPins,  txtPulsedDigitTime,
+                            cboSegmentPart,  cboCommonPart,       txtOwnPinLimit, txtOwnPinDrop,
+                            txtPulseSteady,  txtPulsePeak,        txtPulseDuty,   txtPulseWidth} +
            ScreenReaderStops();
 }
 

@@ -56,17 +56,21 @@ const std::array<FigureName, 13> kFigureNames{{
     {"lblPulsedCircuit", QT_TRANSLATE_NOOP("PulsedView", "Circuit:"), &ledcalc::PulsedReport::circuit},
     {"lblPulsedPeak", QT_TRANSLATE_NOOP("PulsedView", "Peak:"), &ledcalc::PulsedReport::peak},
     {"lblPulsedAverage", QT_TRANSLATE_NOOP("PulsedView", "Average:"), &ledcalc::PulsedReport::average},
-    {"lblPulsedLedVolts", QT_TRANSLATE_NOOP("PulsedView", "LED at the peak:"), &ledcalc::PulsedReport::ledVolts},
+    {"lblPulsedLedVolts", QT_TRANSLATE_NOOP("PulsedView", "LED at the peak:"),
+     &ledcalc::PulsedReport::ledVolts},
     {"lblPulsedResistor", QT_TRANSLATE_NOOP("PulsedView", "Resistor:"), &ledcalc::PulsedReport::resistor},
-    {"lblPulsedRange", QT_TRANSLATE_NOOP("PulsedView", "Current range:"), &ledcalc::PulsedReport::currentRange},
+    {"lblPulsedRange", QT_TRANSLATE_NOOP("PulsedView", "Current range:"),
+     &ledcalc::PulsedReport::currentRange},
     {"lblPulsedRating", QT_TRANSLATE_NOOP("PulsedView", "Rating:"), &ledcalc::PulsedReport::rating},
     {"lblPulsedLine", QT_TRANSLATE_NOOP("PulsedView", "Common line:"), &ledcalc::PulsedReport::line},
-    {"lblPulsedTransistor", QT_TRANSLATE_NOOP("PulsedView", "Transistor:"), &ledcalc::PulsedReport::transistor},
+    {"lblPulsedTransistor", QT_TRANSLATE_NOOP("PulsedView", "Transistor:"),
+     &ledcalc::PulsedReport::transistor},
     {"lblPulsedLimits", QT_TRANSLATE_NOOP("PulsedView", "Limits:"), &ledcalc::PulsedReport::limits},
     {"lblPulsedPulseRating", QT_TRANSLATE_NOOP("PulsedView", "LED's rating:"),
      &ledcalc::PulsedReport::pulseRating},
     {"lblPulsedRefresh", QT_TRANSLATE_NOOP("PulsedView", "Refresh:"), &ledcalc::PulsedReport::refresh},
-    {"lblPulsedAssumptions", QT_TRANSLATE_NOOP("PulsedView", "Assumes:"), &ledcalc::PulsedReport::assumptions},
+    {"lblPulsedAssumptions", QT_TRANSLATE_NOOP("PulsedView", "Assumes:"),
+     &ledcalc::PulsedReport::assumptions},
 }};
 
 PlainNumberBox *MakeBox(QWidget *parent, const char *name, const BoxStart &box, const QString &tip)
@@ -111,8 +115,9 @@ void PulsedView::CreateInputs()
 {
     cboPulsedMode = new SpokenComboBox(this);
     cboPulsedMode->setObjectName(QStringLiteral("cboPulsedMode"));
-    for (const ledcalc::DriveMode mode : {ledcalc::DriveMode::Steady, ledcalc::DriveMode::Pwm,
-                                          ledcalc::DriveMode::Multiplexed, ledcalc::DriveMode::Charlieplexed}) {
+    for (const ledcalc::DriveMode mode :
+         {ledcalc::DriveMode::Steady, ledcalc::DriveMode::Pwm, ledcalc::DriveMode::Multiplexed,
+          ledcalc::DriveMode::Charlieplexed}) {
         cboPulsedMode->addItem(QString::fromUtf8(ledcalc::DriveModeName(mode)));
     }
     cboPulsedMode->setToolTip(tr("Lit steadily, dimmed by PWM, one digit or row of several at a time, "
@@ -134,22 +139,23 @@ void PulsedView::CreateInputs()
                                "LEDs"));
     txtPulsedDigitTime = MakeBox(this, "txtPulsedDigitTime", kDigitTime,
                                  tr("How long each digit is lit in turn; charlieplexed, each LED"));
-    cboSegmentPart = MakePartList(this, "cboSegmentPart", tr("What switches each LED's or segment's current"));
+    cboSegmentPart =
+        MakePartList(this, "cboSegmentPart", tr("What switches each LED's or segment's current"));
     cboCommonPart = MakePartList(this, "cboCommonPart",
                                  tr("What switches each digit's or row's common line, which carries every "
                                     "segment lit"));
-    txtOwnPinLimit = MakeBox(this, "txtOwnPinLimit", kOwnLimit,
-                             tr("The most your pin may carry, from its datasheet"));
+    txtOwnPinLimit =
+        MakeBox(this, "txtOwnPinLimit", kOwnLimit, tr("The most your pin may carry, from its datasheet"));
     txtOwnPinDrop = MakeBox(this, "txtOwnPinDrop", kOwnDrop,
                             tr("The voltage your pin loses at that current, from its datasheet"));
     txtPulseSteady = MakeBox(this, "txtPulseSteady", kPulseSteady,
                              tr("The LED's maximum continuous current, from its datasheet"));
-    txtPulsePeak = MakeBox(this, "txtPulsePeak", kPulsePeak,
-                           tr("The LED's peak pulse current, from its datasheet"));
-    txtPulseDuty = MakeBox(this, "txtPulseDuty", kPulseDuty,
-                           tr("The most share of the time the peak rating allows"));
-    txtPulseWidth = MakeBox(this, "txtPulseWidth", kPulseWidth,
-                            tr("The longest pulse the peak rating allows"));
+    txtPulsePeak =
+        MakeBox(this, "txtPulsePeak", kPulsePeak, tr("The LED's peak pulse current, from its datasheet"));
+    txtPulseDuty =
+        MakeBox(this, "txtPulseDuty", kPulseDuty, tr("The most share of the time the peak rating allows"));
+    txtPulseWidth =
+        MakeBox(this, "txtPulseWidth", kPulseWidth, tr("The longest pulse the peak rating allows"));
 }
 
 void PulsedView::CreateFigures()

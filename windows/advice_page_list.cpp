@@ -10,6 +10,8 @@
 
 QList<AdvicePageKind> AdvicePageKinds()
 {
+    // One page a line, each in its tab's place.
+    // clang-format off
     return {
         StandardPartsPanel::Kind(),
         WorstCaseView::Kind(),
@@ -17,4 +19,5 @@ QList<AdvicePageKind> AdvicePageKinds()
         DriverView::Kind(),
         PulsedView::Kind(),
     };
+    // clang-format on
 }

@@ -55,16 +55,16 @@ template <typename Widget> Widget *Find(const PulsedView &page, const char *name
 }
 
 // The inputs that come and go with the way the LED is driven.
-const QStringList kModeInputs{"txtPulsedDuty",   "txtPulsedFrequency", "txtPulsedDigits", "txtPulsedSegments",
-                              "txtPulsedPins",   "txtPulsedDigitTime", "cboCommonPart",   "txtOwnPinLimit",
-                              "txtOwnPinDrop"};
+const QStringList kModeInputs{"txtPulsedDuty",     "txtPulsedFrequency", "txtPulsedDigits",
+                              "txtPulsedSegments", "txtPulsedPins",      "txtPulsedDigitTime",
+                              "cboCommonPart",     "txtOwnPinLimit",     "txtOwnPinDrop"};
 
 // Those of them standing, each with its caption.
 QStringList Standing(const PulsedView &page)
 {
     QStringList standing;
     for (const QString &name : kModeInputs) {
-        QWidget *input = Find<QWidget>(page, qPrintable(name));
+        auto *input = Find<QWidget>(page, qPrintable(name));
         const auto captions = page.findChildren<QLabel *>();
         const bool captioned = std::any_of(captions.begin(), captions.end(), [&](const QLabel *caption) {
             return caption->buddy() == input && caption->isVisibleTo(&page);
@@ -102,8 +102,9 @@ void PulsedPageAloneTest::showsTheInputsOfTheWayItIsDriven_data()
     QTest::addColumn<QStringList>("standing");
     QTest::newRow("steady") << 0 << false << QStringList{};
     QTest::newRow("PWM") << 1 << false << QStringList{"txtPulsedDuty", "txtPulsedFrequency"};
-    QTest::newRow("multiplexed")
-        << 2 << false << QStringList{"txtPulsedDigits", "txtPulsedSegments", "txtPulsedDigitTime", "cboCommonPart"};
+    QTest::newRow("multiplexed") << 2 << false
+                                 << QStringList{"txtPulsedDigits", "txtPulsedSegments", "txtPulsedDigitTime",
+                                                "cboCommonPart"};
     QTest::newRow("charlieplexed") << 3 << false << QStringList{"txtPulsedPins", "txtPulsedDigitTime"};
     QTest::newRow("steady from a pin of the user's own")
         << 0 << true << QStringList{"txtOwnPinLimit", "txtOwnPinDrop"};

@@ -64,9 +64,10 @@ void PulsedViewTest::reachedByItsAccessKeyWithItsVerdict()
         walked << FocusedName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(walked, QStringList({"cboPulsedMode", "txtPulsedBrightness", "txtPulsedDigits", "txtPulsedSegments",
-                                  "txtPulsedDigitTime", "cboSegmentPart", "cboCommonPart", "txtPulseSteady",
-                                  "txtPulsePeak", "txtPulseDuty", "txtPulseWidth"}));
+    QCOMPARE(walked,
+             QStringList({"cboPulsedMode", "txtPulsedBrightness", "txtPulsedDigits", "txtPulsedSegments",
+                          "txtPulsedDigitTime", "cboSegmentPart", "cboCommonPart", "txtPulseSteady",
+                          "txtPulsePeak", "txtPulseDuty", "txtPulseWidth"}));
     // The page's access keys reach its inputs.
     QTest::keyClick(&window, Qt::Key_I, Qt::AltModifier);
     QCOMPARE(FocusedName(), QStringLiteral("txtPulsedDigits"));
@@ -85,9 +86,12 @@ void PulsedViewTest::inputsAndFiguresAreNamedForAScreenReader()
     Control<QTabWidget>(window, "tabAdvice")->setCurrentWidget(Control(window, "pgPulsed"));
     Control<QComboBox>(window, "cboPulsedMode")->setCurrentIndex(1);
     const std::pair<const char *, const char *> inputs[] = {
-        {"cboPulsedMode", "Driven"},         {"txtPulsedBrightness", "Brightness (steady mA)"},
-        {"txtPulsedDuty", "Duty (%)"},       {"txtPulsedFrequency", "PWM frequency (Hz)"},
-        {"cboSegmentPart", "LED driven by"}, {"txtPulseSteady", "Steady limit (mA)"},
+        {"cboPulsedMode", "Driven"},
+        {"txtPulsedBrightness", "Brightness (steady mA)"},
+        {"txtPulsedDuty", "Duty (%)"},
+        {"txtPulsedFrequency", "PWM frequency (Hz)"},
+        {"cboSegmentPart", "LED driven by"},
+        {"txtPulseSteady", "Steady limit (mA)"},
         {"txtPulseWidth", "for pulses up to (ms)"},
     };
     for (const auto &[name, label] : inputs) {
