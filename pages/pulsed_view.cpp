@@ -136,7 +136,9 @@ QList<QWidget *> PulsedView::ScreenReaderStops() const
 
 DriveMode PulsedView::Mode() const
 {
-    return static_cast<DriveMode>(std::clamp(cboPulsedMode->currentIndex(), 0, 3));
+    // The list holds the ways in DriveMode's order.
+    constexpr int kLast = static_cast<int>(DriveMode::Charlieplexed);
+    return static_cast<DriveMode>(std::clamp(cboPulsedMode->currentIndex(), 0, kLast));
 }
 
 ledcalc::PulsedQuestion PulsedView::Question() const
