@@ -38,6 +38,7 @@ ScreenReaderTabStops::ScreenReaderTabStops(QWidget *owner, const QList<QWidget *
     }
     QAccessible::installActivationObserver(this);
     if (QAccessible::isActive()) {
+        active_ = true;
         Follow(true);
     }
 }
@@ -54,11 +55,12 @@ void ScreenReaderTabStops::Extend(const QList<QWidget *> &stops, const QList<QWi
         policies_.append(stop->focusPolicy());
     }
     chain_ = Guarded(chain);
-    Follow(QAccessible::isActive());
+    Follow(active_);
 }
 
 void ScreenReaderTabStops::accessibilityActiveChanged(bool active)
 {
+    active_ = active;
     Follow(active);
 }
 

@@ -39,4 +39,7 @@ private:
     QList<QPointer<QWidget>> stops_;
     QList<Qt::FocusPolicy> policies_; // each stop's own, while no tool is active
     QList<QPointer<QWidget>> chain_;
+    // As last told: Qt tells its observers of a change that its own
+    // isActive() may not yet (or, offscreen, never) report.
+    bool active_ = false;
 };

@@ -4,15 +4,20 @@
 
 #include "pages/driver_view.h"
 #include "pages/led_strings_view.h"
+#include "pages/pulsed_view.h"
 #include "pages/standard_parts_panel.h"
 #include "pages/worst_case_view.h"
 
 QList<AdvicePageKind> AdvicePageKinds()
 {
+    // One page a line, each in its tab's place.
+    // clang-format off
     return {
         StandardPartsPanel::Kind(),
         WorstCaseView::Kind(),
         LedStringsView::Kind(),
         DriverView::Kind(),
+        PulsedView::Kind(),
     };
+    // clang-format on
 }

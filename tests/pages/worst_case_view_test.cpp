@@ -74,13 +74,17 @@ void WorstCaseViewTest::reachedByItsAccessKeyAndCtrlTab()
 
     QTest::keyClick(&window, Qt::Key_W, Qt::AltModifier);
     QCOMPARE(pages->currentWidget(), Control(window, "pgWorstCase"));
-    // Ctrl+Tab goes round the four pages, Ctrl+Shift+Tab back.
+    // Ctrl+Tab goes round the five pages, Ctrl+Shift+Tab back.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(pages->currentWidget(), Control(window, "pgLedStrings"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(pages->currentWidget(), Control(window, "pgDriver"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(pages->currentWidget(), Control(window, "pgPulsed"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(pages->currentWidget(), Control(window, "grpStandardParts"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(pages->currentWidget(), Control(window, "pgPulsed"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(pages->currentWidget(), Control(window, "pgDriver"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);

@@ -10,7 +10,7 @@
 namespace {
 
 const QStringList kFour{"Standard &Parts", "&Worst case", "&LED strings", "Dri&ver"};
-const QStringList kFive = kFour + QStringList{"P&ulsed"};
+const QStringList kFive = kFour + QStringList{"Puls&ed"};
 const QStringList kEight = kFive + QStringList{"&Matrix", "&Thermal", "&Budget"};
 
 int TitleWidth(const QTabBar &bar, int tab)

@@ -42,6 +42,10 @@ const std::vector<PageInput> kInputs{
     {"txtSeriesLeds", "3", "1"},
     {"cboOwnKind", "40 V linear driver", "Two-terminal regulator"},
     {"txtOwnHeadroom", "0.7", "1.8"},
+    {"cboPulsedMode", "Multiplexed", "Steady"},
+    {"txtPulsedBrightness", "12", "20"},
+    {"txtPulsedDigits", "6", "4"},
+    {"txtPulseSteady", "20", "30"},
 };
 
 // What an input shows: a list its choice, a box its text.
@@ -92,6 +96,10 @@ void DescribeLastCircuit(const QWidget &window, ScriptedQtServices &services)
     TypeInto(Control<QDoubleSpinBox>(window, "txtSeriesLeds"), QStringLiteral("3"));
     Control<QComboBox>(window, "cboOwnKind")->setCurrentIndex(2);
     TypeInto(Control<QDoubleSpinBox>(window, "txtOwnHeadroom"), QStringLiteral("0.7"));
+    pages->setCurrentIndex(4);
+    Control<QComboBox>(window, "cboPulsedMode")->setCurrentIndex(2);
+    TypeInto(Control<QDoubleSpinBox>(window, "txtPulsedBrightness"), QStringLiteral("12"));
+    TypeInto(Control<QDoubleSpinBox>(window, "txtPulsedDigits"), QStringLiteral("6"));
     pages->setCurrentIndex(0);
 }
 
@@ -154,12 +162,13 @@ void NewCalculationTest::startsANewCircuitOnceItsResultsAreIn()
     // puts the focus.
     QVERIFY2(Control(window, "cboSupply")->accessibleDescription().contains(QStringLiteral("12 volts car")),
              qPrintable(Control(window, "cboSupply")->accessibleDescription()));
-    // The strings and the driver join the copied results again once they are
-    // turned to for this circuit.
+    // The strings, the driver and the pulses join the copied results again
+    // once they are turned to for this circuit.
     Control<QPushButton>(window, "cmdCopyResults")->click();
     const QString copied = QGuiApplication::clipboard()->text();
     QVERIFY2(copied.contains(QStringLiteral("\nWorst case\nSupply: 11-14.4 V\n")) &&
                  !copied.contains(QStringLiteral("\nDriver\n")) &&
+                 !copied.contains(QStringLiteral("\nPulsed\n")) &&
                  !copied.contains(QStringLiteral("\nLED strings\n")),
              qPrintable(copied));
 }
