@@ -120,7 +120,7 @@ void WorstCaseView::LayOutControls()
     AddInputRow(*inputs, tr("LE&D:"), cboLed);
     AddInputRow(*inputs, tr("Lowest LED voltage (V):"), txtLedLow);
     AddInputRow(*inputs, tr("Highest LED voltage (V):"), txtLedHigh);
-    AddInputRow(*inputs, tr("Driv&en by:"), cboDrivenBy);
+    AddInputRow(*inputs, tr("Dr&iven by:"), cboDrivenBy);
     AddInputRow(*inputs, tr("Other drop (V):"), txtOtherDrop);
     AddInputRow(*inputs, tr("Current li&mit (mA):"), txtCurrentLimit);
     AddInputRow(*inputs, tr("Ambient (\u00B0C):"), txtAmbient);

@@ -173,9 +173,9 @@ void WorstCaseViewTest::workedExampleFromTheKeyboard()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(Control<QComboBox>(window, "cboLed")->currentText(), QStringLiteral("Red (1.8-2.2 V)"));
-    // Alt+E to what drives the LED (Alt+R is the rights window's); the
-    // typed drop is the first choice.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+    // Alt+I to what drives the LED (Alt+R is the rights window's, Alt+E the
+    // Pulsed tab's); the typed drop is the first choice.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), Control(window, "cboDrivenBy"));
     QCOMPARE(Control<QComboBox>(window, "cboDrivenBy")->currentText(), QStringLiteral("Typed drop"));
 
