@@ -2,6 +2,7 @@
 #include "windows/fitting_scroll_area.h"
 
 #include <QEvent>
+#include <QTimer>
 
 FittingScrollArea::FittingScrollArea(QWidget *content, QWidget *parent) : QScrollArea(parent)
 {
@@ -22,12 +23,23 @@ FittingScrollArea::FittingScrollArea(QWidget *content, QWidget *parent) : QScrol
 // height without changing the content's size hints, so the area would keep
 // the old height and squeeze the page; it sizes the content again whenever
 // the content's layout is asked to settle, and tells its own layout that
-// what it needs may have changed with it.
+// what it needs may have changed with it. A page's layouts may settle over
+// more than one round (one whose columns follow its width arranges them
+// anew once it is resized, and a scroll bar that appears narrows it), so
+// the content is sized once more when the rounds are over, at the height
+// they settled at.
 bool FittingScrollArea::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == widget() && event->type() == QEvent::LayoutRequest) {
         setWidgetResizable(true); // sizes the content anew
         updateGeometry();
+        if (!refitDue_) {
+            refitDue_ = true;
+            QTimer::singleShot(0, this, [this] {
+                refitDue_ = false;
+                setWidgetResizable(true);
+            });
+        }
     }
     return QScrollArea::eventFilter(watched, event);
 }

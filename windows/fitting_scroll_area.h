@@ -14,4 +14,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool refitDue_ = false; // the content is to be sized once more
 };
