@@ -2,7 +2,6 @@
 #include "windows/fitting_scroll_area.h"
 
 #include <QEvent>
-#include <QTimer>
 
 FittingScrollArea::FittingScrollArea(QWidget *content, QWidget *parent) : QScrollArea(parent)
 {
@@ -16,6 +15,9 @@ FittingScrollArea::FittingScrollArea(QWidget *content, QWidget *parent) : QScrol
     viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
     content->installEventFilter(this);
+    refit_.setSingleShot(true);
+    refit_.setInterval(0);
+    connect(&refit_, &QTimer::timeout, this, [this] { setWidgetResizable(true); });
 }
 
 // The content's height follows its height for its width (text wrapped at
@@ -33,13 +35,7 @@ bool FittingScrollArea::eventFilter(QObject *watched, QEvent *event)
     if (watched == widget() && event->type() == QEvent::LayoutRequest) {
         setWidgetResizable(true); // sizes the content anew
         updateGeometry();
-        if (!refitDue_) {
-            refitDue_ = true;
-            QTimer::singleShot(0, this, [this] {
-                refitDue_ = false;
-                setWidgetResizable(true);
-            });
-        }
+        refit_.start();
     }
     return QScrollArea::eventFilter(watched, event);
 }

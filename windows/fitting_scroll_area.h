@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QScrollArea>
+#include <QTimer>
 
 class FittingScrollArea : public QScrollArea {
     Q_OBJECT
@@ -16,5 +17,5 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool refitDue_ = false; // the content is to be sized once more
+    QTimer refit_; // sizes the content once more when its layouts have settled
 };
