@@ -15,9 +15,6 @@ FittingScrollArea::FittingScrollArea(QWidget *content, QWidget *parent) : QScrol
     viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
     content->installEventFilter(this);
-    refit_.setSingleShot(true);
-    refit_.setInterval(0);
-    connect(&refit_, &QTimer::timeout, this, [this] { setWidgetResizable(true); });
 }
 
 // The content's height follows its height for its width (text wrapped at
@@ -35,7 +32,16 @@ bool FittingScrollArea::eventFilter(QObject *watched, QEvent *event)
     if (watched == widget() && event->type() == QEvent::LayoutRequest) {
         setWidgetResizable(true); // sizes the content anew
         updateGeometry();
-        refit_.start();
+        if (!refitDue_) {
+            refitDue_ = true;
+            QMetaObject::invokeMethod(this, "RefitWhenSettled", Qt::QueuedConnection);
+        }
     }
     return QScrollArea::eventFilter(watched, event);
+}
+
+void FittingScrollArea::RefitWhenSettled()
+{
+    refitDue_ = false;
+    setWidgetResizable(true);
 }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QScrollArea>
-#include <QTimer>
 
 class FittingScrollArea : public QScrollArea {
     Q_OBJECT
@@ -17,5 +16,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QTimer refit_; // sizes the content once more when its layouts have settled
+    // Sizes the content once more, once the layouts posted so far have settled.
+    Q_INVOKABLE void RefitWhenSettled();
+
+    bool refitDue_ = false; // the content is to be sized once more
 };
