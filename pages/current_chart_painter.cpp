@@ -5,7 +5,6 @@
 #include "pages/current_chart_painter.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include <QPainter>
 #include <QPainterPath>
@@ -45,11 +44,13 @@ int WidestTick(const ledcalc::ChartAxis &axis, const QFontMetrics &metrics)
 
 } // namespace
 
-QRectF CurrentChartPainter::PlotArea(const ledcalc::CurrentChart &chart, const QFontMetrics &metrics,
-                                     const QRectF &whole)
+namespace {
+
+// The plot within the margins the axes need, before any label takes room.
+QRectF PlotWithin(const ledcalc::CurrentChart &chart, const QFontMetrics &metrics, const QRectF &whole)
 {
     const double line = metrics.height();
-    const double top = line * (static_cast<double>(LegendLines(chart))) + kGap;
+    const double top = line * (static_cast<double>(CurrentChartPainter::LegendLines(chart))) + kGap;
     const double left = line * 1.4 + WidestTick(chart.amps, metrics) + kGap;
     const double bottom = line * 2 + kGap;
     double right = kGap + metrics.averageCharWidth();
@@ -59,6 +60,61 @@ QRectF CurrentChartPainter::PlotArea(const ledcalc::CurrentChart &chart, const Q
     return whole.adjusted(left, top, -right, -bottom);
 }
 
+std::vector<PlacedLabel> PlaceLabels(const ledcalc::CurrentChart &chart, const QFontMetrics &metrics,
+                                     const QRectF &plot, const QRectF &margin)
+{
+    const ChartGeometry geometry(chart, plot);
+    std::vector<LabelToPlace> labels;
+    for (const ChartLine &line : chart.lines) {
+        labels.push_back({geometry.Y(line.amps), CurrentChartPainter::LabelSize(line, metrics)});
+    }
+    return PlaceLineLabels(labels, ShapesOf(chart, geometry), plot, margin);
+}
+
+} // namespace
+
+// The labels first try the plot the axes leave. Where one finds no free
+// place there, the plot gives up a margin on the right as wide as that
+// label, where it stands at its line's height; each label that then finds
+// no place, in the plot now narrower or in the margin, widens the margin
+// to its own width. A chart with an axis on the right has no such margin.
+CurrentChartPainter::Layout CurrentChartPainter::LayOut(const ledcalc::CurrentChart &chart,
+                                                        const QFontMetrics &metrics, const QRectF &whole)
+{
+    const QRectF axes = PlotWithin(chart, metrics, whole);
+    Layout layout{axes, PlaceLabels(chart, metrics, axes, QRectF())};
+    double marginWidth = 0;
+    while (!chart.right) {
+        double widestBacked = 0;
+        for (std::size_t i = 0; i < layout.labels.size(); ++i) {
+            if (layout.labels[i].backed) {
+                widestBacked = std::max(widestBacked, LabelSize(chart.lines.at(i), metrics).width());
+            }
+        }
+        if (widestBacked <= marginWidth) { // none backed, or none a wider margin would take
+            break;
+        }
+        marginWidth = widestBacked;
+        layout.plot = axes;
+        layout.plot.setRight(std::max(axes.left(), whole.right() - marginWidth - kGap));
+        const QRectF margin(QPointF(layout.plot.right() + kGap / 2.0, whole.top()),
+                            QPointF(whole.right(), layout.plot.bottom()));
+        layout.labels = PlaceLabels(chart, metrics, layout.plot, margin);
+    }
+    return layout;
+}
+
+QString CurrentChartPainter::LabelText(const ChartLine &line)
+{
+    return Text(line.label);
+}
+
+QSizeF CurrentChartPainter::LabelSize(const ChartLine &line, const QFontMetrics &metrics)
+{
+    return {static_cast<double>(metrics.horizontalAdvance(LabelText(line)) + kGap),
+            static_cast<double>(metrics.height())};
+}
+
 int CurrentChartPainter::LegendLines(const ledcalc::CurrentChart &chart)
 {
     return static_cast<int>(chart.bands.size()) + (chart.right ? 1 : 0) + 1;
@@ -66,36 +122,16 @@ int CurrentChartPainter::LegendLines(const ledcalc::CurrentChart &chart)
 
 CurrentChartPainter::CurrentChartPainter(QPainter &painter, const ledcalc::CurrentChart &chart,
                                          const QWidget &widget)
-    : painter_(painter), chart_(chart), font_(widget.font()), colours_(widget.palette()),
-      ink_(colours_.color(QPalette::WindowText)), metrics_(widget.fontMetrics()), line_(metrics_.height()),
-      width_(widget.width()), plot_(PlotArea(chart, metrics_, QRectF(widget.rect())))
+    : CurrentChartPainter(painter, chart, widget, LayOut(chart, widget.fontMetrics(), QRectF(widget.rect())))
 {}
 
-double CurrentChartPainter::XFor(double volts) const
-{
-    const double span = chart_.across.to - chart_.across.from;
-    return plot_.left() + (volts - chart_.across.from) / span * plot_.width();
-}
-
-double CurrentChartPainter::YFor(double amps) const
-{
-    return YOn(chart_.amps, amps);
-}
-
-double CurrentChartPainter::YOn(const ledcalc::ChartAxis &axis, double value) const
-{
-    const double span = axis.to - axis.from;
-    return plot_.bottom() - (value - axis.from) / span * plot_.height();
-}
-
-QPolygonF CurrentChartPainter::Polyline(const std::vector<ledcalc::ChartPoint> &points) const
-{
-    QPolygonF line;
-    for (const ledcalc::ChartPoint &point : points) {
-        line << QPointF(XFor(point.across), YFor(point.amps));
-    }
-    return line;
-}
+CurrentChartPainter::CurrentChartPainter(QPainter &painter, const ledcalc::CurrentChart &chart,
+                                         const QWidget &widget, Layout layout)
+    : painter_(painter), chart_(chart), font_(widget.font()), colours_(widget.palette()),
+      ink_(colours_.color(QPalette::WindowText)), metrics_(widget.fontMetrics()), line_(metrics_.height()),
+      width_(widget.width()), plot_(layout.plot), geometry_(chart, layout.plot),
+      labels_(std::move(layout.labels))
+{}
 
 void CurrentChartPainter::Paint(std::optional<double> hoverVolts)
 {
@@ -123,12 +159,13 @@ void CurrentChartPainter::Paint(std::optional<double> hoverVolts)
     if (chart_.right) {
         Series();
     }
-    if (hoverVolts) {
-        Cursor(*hoverVolts);
-    }
     painter_.restore();
     painter_.setPen(QPen(ink_, 1));
     painter_.drawRect(plot_);
+    Labels(); // some in the margin, beyond the plot
+    if (hoverVolts) {
+        Cursor(*hoverVolts);
+    }
 
     Legend(hoverVolts);
 }
@@ -138,7 +175,7 @@ void CurrentChartPainter::Grid()
     QColor grid = ink_;
     grid.setAlpha(40);
     for (const ledcalc::ChartTick &tick : chart_.across.ticks) {
-        const double x = XFor(tick.value);
+        const double x = geometry_.X(tick.value);
         painter_.setPen(QPen(grid, 1));
         painter_.drawLine(QPointF(x, plot_.top()), QPointF(x, plot_.bottom()));
         painter_.setPen(ink_);
@@ -146,7 +183,7 @@ void CurrentChartPainter::Grid()
                           Text(tick.text));
     }
     for (const ledcalc::ChartTick &tick : chart_.amps.ticks) {
-        const double y = YFor(tick.value);
+        const double y = geometry_.Y(tick.value);
         painter_.setPen(QPen(grid, 1));
         painter_.drawLine(QPointF(plot_.left(), y), QPointF(plot_.right(), y));
         painter_.setPen(ink_);
@@ -175,7 +212,7 @@ void CurrentChartPainter::RightAxis()
     }
     const ledcalc::ChartAxis &axis = chart_.right->axis;
     for (const ledcalc::ChartTick &tick : axis.ticks) {
-        const double y = YOn(axis, tick.value);
+        const double y = geometry_.YOn(axis, tick.value);
         painter_.drawText(QRectF(plot_.right() + kGap / 2.0, y - line_ / 2, width_, line_),
                           Qt::AlignLeft | Qt::AlignVCenter, Text(tick.text));
     }
@@ -190,8 +227,8 @@ void CurrentChartPainter::RightAxis()
 // The chosen supply range: a stripe, or a line where it is one voltage.
 void CurrentChartPainter::Range()
 {
-    const double rangeLeft = XFor(chart_.rangeLow);
-    const double rangeRight = XFor(chart_.rangeHigh);
+    const double rangeLeft = geometry_.X(chart_.rangeLow);
+    const double rangeRight = geometry_.X(chart_.rangeHigh);
     painter_.fillRect(QRectF(rangeLeft, plot_.top(), std::max(rangeRight - rangeLeft, 2.0), plot_.height()),
                       StripeOf(ink_));
 }
@@ -202,53 +239,39 @@ void CurrentChartPainter::Bands()
 {
     for (std::size_t i = chart_.bands.size(); i-- > 0;) {
         const ChartBand &band = chart_.bands[i];
-        if (band.slowest == band.fastest) {
+        if (IsLine(band)) {
             continue;
         }
         const BandStyle style = StyleOf(i, colours_);
-        // Round the band: the fastest corner there, the slowest back.
-        QPolygonF corners = Polyline(band.fastest);
-        const QPolygonF back = Polyline(band.slowest);
-        std::copy(back.rbegin(), back.rend(), std::back_inserter(corners));
-        QPainterPath outline;
-        outline.addPolygon(corners);
-        outline.closeSubpath();
-        painter_.fillPath(outline, QBrush(FillOf(style), style.fill));
-        corners << corners.front();
-        StrokeEdges(painter_, corners, QPen(style.colour, 2, style.outline));
+        const QPolygonF outline = geometry_.Outline(band);
+        QPainterPath area;
+        area.addPolygon(outline);
+        painter_.fillPath(area, QBrush(FillOf(style), style.fill));
+        StrokeEdges(painter_, outline, QPen(style.colour, 2, style.outline));
     }
 }
 
-// Each line's label at its right end, above it; where that would cover
-// another line's label, under it, or else left of the other.
 void CurrentChartPainter::Lines()
 {
-    QList<QRectF> labels;
-    const auto covers = [&labels](const QRectF &box) {
-        return std::any_of(labels.begin(), labels.end(),
-                           [&box](const QRectF &other) { return box.intersects(other); });
-    };
+    painter_.setRenderHint(QPainter::Antialiasing, true);
     for (const ChartLine &limitLine : chart_.lines) {
-        const double y = YFor(limitLine.amps);
-        const QPen pen = LinePen(limitLine, colours_);
-        painter_.setPen(pen);
-        painter_.setRenderHint(QPainter::Antialiasing, true);
-        painter_.drawLine(QPointF(plot_.left(), y), QPointF(plot_.right(), y));
-        painter_.setRenderHint(QPainter::Antialiasing, false);
-        const QString label = Text(limitLine.label);
-        const double labelWidth = metrics_.horizontalAdvance(label) + kGap;
-        QRectF box(plot_.right() - labelWidth - kGap, y - line_ - 1, labelWidth, line_);
-        if (covers(box)) {
-            box.moveTop(y + 1);
+        painter_.setPen(LinePen(limitLine, colours_));
+        painter_.drawLine(geometry_.Across(limitLine));
+    }
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+}
+
+// Each line's label in its line's colour, where the layout found it room;
+// one that found none free stands on the plot's own colour.
+void CurrentChartPainter::Labels()
+{
+    for (std::size_t i = 0; i < chart_.lines.size() && i < labels_.size(); ++i) {
+        const PlacedLabel &label = labels_[i];
+        if (label.backed) {
+            painter_.fillRect(label.box, colours_.color(QPalette::Base));
         }
-        while (covers(box) && box.left() > plot_.left()) {
-            box.moveRight(box.left() - kGap);
-            box.moveTop(y - line_ - 1);
-        }
-        labels << box;
-        painter_.fillRect(box, colours_.color(QPalette::Base));
-        painter_.setPen(pen.color());
-        painter_.drawText(box, Qt::AlignCenter, label);
+        painter_.setPen(LinePen(chart_.lines[i], colours_).color());
+        painter_.drawText(label.box, Qt::AlignCenter, LabelText(chart_.lines[i]));
     }
 }
 
@@ -256,9 +279,9 @@ void CurrentChartPainter::BandsThatAreLines()
 {
     for (std::size_t i = chart_.bands.size(); i-- > 0;) {
         const ChartBand &band = chart_.bands[i];
-        if (band.slowest == band.fastest) {
+        if (IsLine(band)) {
             const BandStyle style = StyleOf(i, colours_);
-            StrokeEdges(painter_, Polyline(band.fastest), QPen(style.colour, 2, style.outline));
+            StrokeEdges(painter_, geometry_.Polyline(band.fastest), QPen(style.colour, 2, style.outline));
         }
     }
 }
@@ -268,20 +291,15 @@ void CurrentChartPainter::Series()
     if (!chart_.right) {
         return;
     }
-    const ledcalc::ChartSeries &right = *chart_.right;
-    QPolygonF values;
-    for (const auto &value : right.values) {
-        values << QPointF(XFor(value.across), YOn(right.axis, value.value));
-    }
     painter_.setPen(SeriesPen(colours_));
     painter_.setRenderHint(QPainter::Antialiasing, true);
-    painter_.drawPolyline(values);
+    painter_.drawPolyline(geometry_.SeriesLine());
     painter_.setRenderHint(QPainter::Antialiasing, false);
 }
 
 void CurrentChartPainter::Cursor(double volts)
 {
-    const double x = XFor(volts);
+    const double x = geometry_.X(volts);
     painter_.setPen(QPen(ink_, 1, Qt::DashDotLine));
     painter_.drawLine(QPointF(x, plot_.top()), QPointF(x, plot_.bottom()));
 }

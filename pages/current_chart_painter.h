@@ -1,7 +1,8 @@
 // Draws a current chart part by part, the axes, the supply range, the
-// bands, the lines and the legend, for the chart's widget and its copied
-// picture alike; and tells where the plot falls, so that the widget's mouse
-// reads the same voltages as the painting draws.
+// bands, the lines with their labels and the legend, for the chart's widget
+// and its copied picture alike; and tells where the plot and the labels
+// fall, so that the widget's mouse reads the same voltages as the painting
+// draws.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +17,8 @@
 #include <QRectF>
 
 #include "advice/current_chart.h"
+#include "pages/current_chart_geometry.h"
+#include "pages/current_chart_labels.h"
 
 class QPainter;
 class QWidget;
@@ -26,11 +29,25 @@ class CurrentChartPainter {
     Q_DECLARE_TR_FUNCTIONS(CurrentChartView)
 
 public:
-    // Where the axes' ends fall in a widget of that size and font: above, the
-    // legend; left and right, the ticks and the upright titles; below, the
-    // ticks and the title.
+    // Where the axes' ends fall in a widget of that size and font, and the
+    // lines' labels: above the plot, the legend; left and right, the ticks
+    // and the upright titles, and right of the plot the labels that find no
+    // free place in it; below, the ticks and the title.
+    struct Layout {
+        QRectF plot;
+        std::vector<PlacedLabel> labels; // in the chart's lines' order
+    };
+    [[nodiscard]] static Layout LayOut(const ledcalc::CurrentChart &chart, const QFontMetrics &metrics,
+                                       const QRectF &whole);
     [[nodiscard]] static QRectF PlotArea(const ledcalc::CurrentChart &chart, const QFontMetrics &metrics,
-                                         const QRectF &whole);
+                                         const QRectF &whole)
+    {
+        return LayOut(chart, metrics, whole).plot;
+    }
+
+    // A line's label as it is drawn: its text and the box round it.
+    [[nodiscard]] static QString LabelText(const ledcalc::ChartLine &line);
+    [[nodiscard]] static QSizeF LabelSize(const ledcalc::ChartLine &line, const QFontMetrics &metrics);
 
     // The legend's lines: one for each band, one for the other quantity
     // where there is one, and one for the range.
@@ -43,10 +60,8 @@ public:
     void Paint(std::optional<double> hoverVolts);
 
 private:
-    [[nodiscard]] double XFor(double volts) const;
-    [[nodiscard]] double YFor(double amps) const;
-    [[nodiscard]] double YOn(const ledcalc::ChartAxis &axis, double value) const;
-    [[nodiscard]] QPolygonF Polyline(const std::vector<ledcalc::ChartPoint> &points) const;
+    CurrentChartPainter(QPainter &painter, const ledcalc::CurrentChart &chart, const QWidget &widget,
+                        Layout layout);
 
     void Grid();
     void Titles();
@@ -54,6 +69,7 @@ private:
     void Range();
     void Bands();
     void Lines();
+    void Labels();
     void BandsThatAreLines();
     void Series();
     void Cursor(double volts);
@@ -72,4 +88,6 @@ private:
     double line_ = 0;
     double width_ = 0;
     QRectF plot_;
+    ChartGeometry geometry_;
+    std::vector<PlacedLabel> labels_;
 };

@@ -7,6 +7,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "windows/scroll_into_view.h"
+
 namespace {
 
 // Room left round a widget scrolled into view, so that a box shows with
@@ -15,34 +17,11 @@ constexpr int kRoundFocus = 8;
 
 } // namespace
 
-ClientScrollArea::ClientScrollArea(QWidget *content, QWidget *parent) : QScrollArea(parent)
+ClientScrollArea::ClientScrollArea(QWidget *content, QWidget *parent) : FittingScrollArea(content, parent)
 {
     setObjectName(QStringLiteral("scrClient"));
-    setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(true);
-    // The area is no stop of its own: Tab goes to the controls inside, and
-    // the keys nobody else takes (Page Up, Page Down) reach it from them.
-    setFocusPolicy(Qt::NoFocus);
-    setWidget(content);
-    // The content lies on the window itself, not on a panel of its own.
-    viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget * /*old*/, QWidget *now) { FocusChanged(now); });
-    content->installEventFilter(this);
-}
-
-// The content's height follows its height for its width (text wrapped at
-// the window's width). A page whose figures or chart appear changes that
-// height without changing the content's size hints, so the area would keep
-// the old height and squeeze the page; it sizes the content again whenever
-// the content's layout is asked to settle.
-bool ClientScrollArea::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == widget() && event->type() == QEvent::LayoutRequest) {
-        setWidgetResizable(true); // sizes the content anew
-    }
-    return QScrollArea::eventFilter(watched, event);
 }
 
 QSize ClientScrollArea::sizeHint() const
@@ -53,49 +32,53 @@ QSize ClientScrollArea::sizeHint() const
     return widget()->minimumSizeHint().grownBy(contentsMargins()) + QSize(scrollBar, 0);
 }
 
+bool ClientScrollArea::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::Resize) {
+        emit viewResized();
+    }
+    return FittingScrollArea::viewportEvent(event);
+}
+
 QRect ClientScrollArea::PlaceOf(const QWidget *target) const
 {
     return {target->mapTo(widget(), QPoint(0, 0)), target->size()};
 }
 
-void ClientScrollArea::ShowWhole(const QRect &area)
+bool ClientScrollArea::Holds(const QRect &area) const
 {
-    const QRect room = area.marginsAdded(QMargins(kRoundFocus, kRoundFocus, kRoundFocus, kRoundFocus));
-    // Each bar moves only as far as it must: first so that the far edge
-    // shows, then, where the room is larger than the view, the near one.
-    const auto scroll = [](QScrollBar *bar, int nearEdge, int farEdge, int view) {
-        int value = bar->value();
-        if (farEdge > value + view) {
-            value = farEdge - view;
+    return area.height() + 2 * kRoundFocus <= viewport()->height();
+}
+
+QRect ClientScrollArea::WithItsFrame(const QRect &shown, const QWidget *focus) const
+{
+    if (keptWhole_ != nullptr && keptWhole_->isAncestorOf(focus)) {
+        // Its own margins are the room round it.
+        const QRect whole =
+            PlaceOf(keptWhole_).marginsRemoved(QMargins(kRoundFocus, kRoundFocus, kRoundFocus, kRoundFocus));
+        if (Holds(whole)) {
+            return shown.united(whole);
         }
-        if (nearEdge < value) {
-            value = nearEdge;
+    }
+    // On a page, the page's tabs show with it, so that the user sees which
+    // page the focus is on.
+    for (QWidget *above = focus->parentWidget(); above != widget(); above = above->parentWidget()) {
+        if (auto *tabs = qobject_cast<QTabWidget *>(above)) {
+            const QRect withTabs = shown.united(PlaceOf(tabs->tabBar()));
+            return Holds(withTabs) ? withTabs : shown;
         }
-        bar->setValue(value);
-    };
-    scroll(horizontalScrollBar(), room.left(), room.right() + 1, viewport()->width());
-    scroll(verticalScrollBar(), room.top(), room.bottom() + 1, viewport()->height());
+    }
+    return shown;
 }
 
 void ClientScrollArea::FocusChanged(QWidget *now)
 {
-    if (now == nullptr || !isAncestorOf(now)) {
+    if (now == nullptr || !isAncestorOf(now) || !widget()->isAncestorOf(now)) {
         return;
     }
     // A page built just now, or a page turned to, has layouts still to
     // settle: the focused widget's place is known only once they have.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QRect area = PlaceOf(now);
-    // On a page, the page's tabs show with it where the view is tall
-    // enough, so that the user sees which page the focus is on.
-    for (QWidget *above = now->parentWidget(); above != widget(); above = above->parentWidget()) {
-        if (auto *tabs = qobject_cast<QTabWidget *>(above)) {
-            const QRect withTabs = area.united(PlaceOf(tabs->tabBar()));
-            if (withTabs.height() + 2 * kRoundFocus <= viewport()->height()) {
-                area = withTabs;
-            }
-            break;
-        }
-    }
-    ShowWhole(area);
+    const QRect shown = ShowInInnerAreas(*now, *this, kRoundFocus);
+    ScrollIntoView(*this, WithItsFrame(shown, now), kRoundFocus);
 }

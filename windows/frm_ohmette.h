@@ -21,6 +21,7 @@ class ClientScrollArea;
 class ClickableLabel;
 class ClickableLineEdit;
 class ForwardVoltageReference;
+class PageScrollArea;
 class QtCalcServices;
 class frmCopyRight;
 class QTabWidget;
@@ -69,6 +70,7 @@ private:
     void ArrangeControls();
     void LayOutClientArea();
     void ArrangeClientArea();
+    void FitPagesToView();
     [[nodiscard]] bool PagesFitBeside() const;
     void ConnectEvents();
     void CreateExtras();
@@ -120,11 +122,11 @@ private:
 
     // Beyond the design: the pages in the room to the right, the table below.
     QTabWidget *tabAdvice_ = nullptr;
-    // One advice page: how it is listed, its tab's page, and the advice page
-    // once built (the tab's page itself where it is built with the window).
+    // One advice page: how it is listed, its tab's page (the page's own
+    // scroll area), and the advice page once built.
     struct AdviceTab {
         AdvicePageKind kind;
-        QWidget *tab = nullptr;
+        PageScrollArea *tab = nullptr;
         AdvicePage *page = nullptr;
     };
     QList<AdviceTab> pages_; // in the tabs' order

@@ -16,31 +16,24 @@
 #include "windows/advice_page_list.h"
 #include "windows/compact_tabs.h"
 #include "windows/frm_ohmette.h"
+#include "windows/page_scroll_area.h"
+#include "windows/paging_keys.h"
 
 namespace {
 
-// A page built when it is first shown: an empty frame until then. A page
-// not shown asks for no height: the tabs' stack would otherwise give every
-// page the height the tallest wants at the width.
-class LazyPage : public QWidget {
-public:
-    using QWidget::QWidget;
-    [[nodiscard]] int heightForWidth(int width) const override
-    {
-        return sizePolicy().verticalPolicy() == QSizePolicy::Ignored ? 0 : QWidget::heightForWidth(width);
-    }
-};
-
-QWidget *MakeLazyPage(QTabWidget &tabs, const QString &name)
+// A page built when it is first shown: an empty frame in its scroll area
+// until then, named as the page's tab.
+PageScrollArea *MakeLazyPage(QTabWidget &tabs, const QString &name)
 {
-    auto *page = new LazyPage(&tabs);
-    page->setObjectName(name);
-    new QVBoxLayout(page);
-    page->layout()->setContentsMargins(0, 0, 0, 0);
-    return page;
+    auto *frame = new QWidget;
+    new QVBoxLayout(frame);
+    frame->layout()->setContentsMargins(0, 0, 0, 0);
+    auto *area = new PageScrollArea(frame, &tabs);
+    area->setObjectName(name);
+    return area;
 }
 
-// The pages take the room the page shown needs, not the longest page's: a
+// The pages take the room the page shown needs, not the widest page's: a
 // hidden page asks for none.
 void FitPagesToCurrent(QTabWidget &tabs)
 {
@@ -78,8 +71,8 @@ void frmOhmette::CreateExtras()
     chain_.ResultsShown = [this] { ShowResults(); };
 }
 
-// A tab for every page of the list; the pages built later wait in an empty
-// frame.
+// A tab for every page of the list, each page in a scroll area of its own;
+// the pages built later wait in an empty frame.
 void frmOhmette::CreateTabs()
 {
     tabAdvice_ = new CompactTabs(pnlPages_);
@@ -93,8 +86,8 @@ void frmOhmette::CreateTabs()
     for (const AdvicePageKind &kind : AdvicePageKinds()) {
         AdviceTab tab{kind};
         if (kind.frameName.isEmpty()) {
-            tab.page = kind.build(tabAdvice_);
-            tab.tab = tab.page;
+            tab.page = kind.build(nullptr);
+            tab.tab = new PageScrollArea(tab.page, tabAdvice_);
         } else {
             tab.tab = MakeLazyPage(*tabAdvice_, kind.frameName);
         }
@@ -102,6 +95,7 @@ void frmOhmette::CreateTabs()
         pages_.append(tab);
     }
     FitPagesToCurrent(*tabAdvice_);
+    PassPagingKeysToShownPage(*pnlPages_, *tabAdvice_);
     connect(tabAdvice_, &QTabWidget::currentChanged, this, &frmOhmette::TurnToPage);
 }
 

@@ -18,6 +18,7 @@
 #include "widgets/spoken_note.h"
 #include "windows/client_scroll_area.h"
 #include "windows/frm_ohmette.h"
+#include "windows/page_scroll_area.h"
 
 namespace {
 
@@ -95,8 +96,11 @@ void frmOhmette::FocusAnswer()
 {
     // Back to the top, where the results are and, beside them, each page's
     // first line (the part checked, or a message about the new values),
-    // wherever the window was scrolled before.
+    // wherever the window and the pages were scrolled before.
     scrClient_->verticalScrollBar()->setValue(0);
+    for (const AdviceTab &tab : pages_) {
+        tab.tab->verticalScrollBar()->setValue(0);
+    }
     QWidget *answer = txtOhms;
     for (const AdviceTab &tab : pages_) {
         if (QWidget *pageAnswer = tab.page->AnswerFocus(); pageAnswer != nullptr) {
@@ -148,8 +152,9 @@ AdvicePage *frmOhmette::BuildPage(qsizetype index)
         if (tab.page != nullptr) {
             continue;
         }
-        tab.page = tab.kind.build(tab.tab);
-        tab.tab->layout()->addWidget(tab.page);
+        QWidget *frame = tab.tab->widget();
+        tab.page = tab.kind.build(frame);
+        frame->layout()->addWidget(tab.page);
         tab.page->show(); // a layout would show it only on the next turn of the event loop
         PassCircuitOn();
         connect(tab.page, &AdvicePage::circuitChanged, this, &frmOhmette::PassCircuitOn);

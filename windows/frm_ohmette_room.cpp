@@ -2,7 +2,12 @@
 // panel of the designed size, with the table of typical forward voltages
 // under them; the pages take the rest of the window beside them, or, where
 // the window is too narrow for a usable page beside the design, the whole
-// width below. The client area scrolls where the window is smaller still.
+// width below. The pages with their tabs and buttons are never taller than
+// the window: a long page scrolls in its tab. The client area scrolls where
+// the window is smaller than the design, or than the design and the pages
+// below it.
+#include <algorithm>
+
 #include <QBoxLayout>
 #include <QResizeEvent>
 #include <QStyle>
@@ -46,7 +51,7 @@ void frmOhmette::LayOutClientArea()
     clientLayout_->setSpacing(0);
     clientLayout_->setContentsMargins(0, 0, kClientEdge, kClientEdge);
     clientLayout_->addLayout(design);
-    clientLayout_->addWidget(pnlPages_, 1);
+    clientLayout_->addWidget(pnlPages_, 1, Qt::AlignTop);
 
     auto *window = new QVBoxLayout(this);
     window->setContentsMargins(0, 0, 0, 0);
@@ -55,6 +60,8 @@ void frmOhmette::LayOutClientArea()
     // pages beside the design.
     resize(sizeHint());
     ArrangeClientArea();
+    scrClient_->KeepWhole(pnlPages_);
+    connect(scrClient_, &ClientScrollArea::viewResized, this, &frmOhmette::FitPagesToView);
 }
 
 bool frmOhmette::PagesFitBeside() const
@@ -67,13 +74,27 @@ bool frmOhmette::PagesFitBeside() const
 // bottom; below it they take the whole width.
 void frmOhmette::ArrangeClientArea()
 {
-    if (PagesFitBeside()) {
-        clientLayout_->setDirection(QBoxLayout::LeftToRight);
+    const auto direction = PagesFitBeside() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (clientLayout_->direction() != direction) {
+        clientLayout_->setDirection(direction);
+    }
+    if (direction == QBoxLayout::LeftToRight) {
         pnlPages_->layout()->setContentsMargins(0, TwipsToPixels(kPartsPanelTop), 0, 0);
     } else {
-        clientLayout_->setDirection(QBoxLayout::TopToBottom);
         pnlPages_->layout()->setContentsMargins(kClientEdge, kClientEdge, 0, 0);
     }
+    FitPagesToView();
+}
+
+// The pages run down to the view's bottom edge and no further, beside the
+// design however tall the design is, and below it as a view of their own:
+// scrolled to them, the window shows the tabs, the page and the buttons
+// whole, and the page scrolls in its tab. Only where the view is too small
+// even for a few lines of a page do they ask for more.
+void frmOhmette::FitPagesToView()
+{
+    const int least = pnlPages_->layout()->minimumSize().height();
+    pnlPages_->setFixedHeight(std::max(scrClient_->viewport()->height() - kClientEdge, least));
 }
 
 void frmOhmette::resizeEvent(QResizeEvent *event)

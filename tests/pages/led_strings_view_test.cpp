@@ -213,10 +213,10 @@ void LedStringsViewTest::fitsTheWindow()
     QVERIFY(!Control<QScrollArea>(window, "scrClient")->horizontalScrollBar()->isVisible());
 }
 
-// On a 1366 x 768 screen with a plan shown: Tab down to Copy Results, which
-// scrolls the window, then a new calculation of 3 V that the car's range
-// does not hold. The message about it is in view, under the inputs, which
-// did not move as it appeared.
+// On a 1366 x 768 screen with a plan shown, scrolled down to its end in
+// its tab: a new calculation of 3 V that the car's range does not hold.
+// The page is back at its top, where the message about it is in view,
+// under the inputs, which did not move as it appeared.
 void LedStringsViewTest::aMessageIsInViewAfterANewCalculationAndTheInputsStayStill()
 {
     ScriptedQtServices services;
@@ -227,21 +227,25 @@ void LedStringsViewTest::aMessageIsInViewAfterANewCalculationAndTheInputsStaySti
     CarWithRedLeds(window, services);
     Control<QTabWidget>(window, "tabAdvice")->setCurrentIndex(2);
     TypeInto(Control<QDoubleSpinBox>(window, "txtLedCount"), QStringLiteral("30"));
-    auto *scroll = Control<QScrollArea>(window, "scrClient");
-    Control(window, "cmdCopyResults")->setFocus(Qt::TabFocusReason);
+    auto *scroll = Control<QScrollArea>(window, "pgLedStrings");
     QApplication::processEvents();
-    QVERIFY(scroll->verticalScrollBar()->value() > 0);
+    QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
     QWidget *count = Control(window, "txtLedCount");
     const QPoint before = count->mapTo(scroll->widget(), QPoint(0, 0));
 
-    // Alt+N, as a keyboard user starts it from there.
+    // Alt+N from Copy Results, as a keyboard user starts it from there.
+    Control(window, "cmdCopyResults")->setFocus(Qt::TabFocusReason);
     services.script.TypeAll({"3", "2.1", "0.015"});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
     QWidget *message = Control(window, "lblStringsMismatch");
     QTRY_VERIFY(message->isVisible()); // the button's press animates first
     QApplication::processEvents();
-    const QRect shown(message->mapTo(scroll->viewport(), QPoint(0, 0)), message->size());
-    QVERIFY2(scroll->viewport()->rect().contains(shown), "the message lies outside the visible area");
+    for (const char *area : {"pgLedStrings", "scrClient"}) {
+        const QWidget *view = Control<QScrollArea>(window, area)->viewport();
+        const QRect shown(message->mapTo(view, QPoint(0, 0)), message->size());
+        QVERIFY2(view->rect().contains(shown), area);
+    }
     QCOMPARE(count->mapTo(scroll->widget(), QPoint(0, 0)), before);
 }
 

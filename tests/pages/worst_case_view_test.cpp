@@ -70,7 +70,7 @@ void WorstCaseViewTest::reachedByItsAccessKeyAndCtrlTab()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto *pages = Control<QTabWidget>(window, "tabAdvice");
-    QCOMPARE(pages->currentWidget(), Control(window, "grpStandardParts"));
+    QVERIFY(pages->currentWidget()->isAncestorOf(Control(window, "grpStandardParts")));
 
     QTest::keyClick(&window, Qt::Key_W, Qt::AltModifier);
     QCOMPARE(pages->currentWidget(), Control(window, "pgWorstCase"));
@@ -82,7 +82,7 @@ void WorstCaseViewTest::reachedByItsAccessKeyAndCtrlTab()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(pages->currentWidget(), Control(window, "pgPulsed"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-    QCOMPARE(pages->currentWidget(), Control(window, "grpStandardParts"));
+    QVERIFY(pages->currentWidget()->isAncestorOf(Control(window, "grpStandardParts")));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(pages->currentWidget(), Control(window, "pgPulsed"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);

@@ -1,8 +1,10 @@
 // The main window on screens from a 7-inch display to 4K: whatever takes
-// the focus lies wholly in view, on every page and at every size; Page Down
-// scrolls the client area from any button; the pages take the room the
-// window has, beside the design where a page fits there and below it where
-// not. CTest runs it again at 200 % and with a font of 1.5 times the size.
+// the focus lies wholly in view, on every page and at every size, in the
+// page's own scroll area and in the window's; a long page scrolls in its
+// tab, with the tabs and the buttons under them in view; Page Down scrolls
+// the client area from any button; the pages take the room the window has,
+// beside the design where a page fits there and below it where not. CTest
+// runs it again at 200 % and with a font of 1.5 times the size.
 #include <utility>
 
 #include <QAbstractSpinBox>
@@ -39,14 +41,52 @@ QWidget *FocusedControl()
     return focus;
 }
 
+// Where a widget lies in a scroll area's view.
+QRect ShownIn(const QWidget &widget, const QScrollArea &area)
+{
+    return {widget.mapTo(area.viewport(), QPoint(0, 0)), widget.size()};
+}
+
+// The first scroll area round the widget whose view cuts it off, by name;
+// empty where every view round it shows it whole.
+QString ViewCuttingOff(const QWidget &widget)
+{
+    for (QWidget *above = widget.parentWidget(); above != nullptr; above = above->parentWidget()) {
+        const auto *area = qobject_cast<QScrollArea *>(above);
+        if (area != nullptr && !area->viewport()->rect().contains(ShownIn(widget, *area))) {
+            const QRect shown = ShownIn(widget, *area);
+            return QStringLiteral("%1 at (%2, %3, %4 x %5)")
+                .arg(area->objectName())
+                .arg(shown.x())
+                .arg(shown.y())
+                .arg(shown.width())
+                .arg(shown.height());
+        }
+    }
+    return {};
+}
+
+// Chooses the LED the worst-case page lists under that colour.
+void ChooseLed(const QWidget &window, const QString &colour)
+{
+    auto *led = Control<QComboBox>(window, "cboLed");
+    const int index = led->findText(colour, Qt::MatchStartsWith);
+    QVERIFY(index >= 0);
+    led->setCurrentIndex(index);
+}
+
 } // namespace
 
 class ClientAreaTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { QAccessible::setActive(false); }
     void everyFocusLiesWhollyInView_data();
     void everyFocusLiesWhollyInView();
+    void aLongPageScrollsInItsTab_data();
+    void aLongPageScrollsInItsTab();
+    void pageDownScrollsFromAButton_data();
     void pageDownScrollsFromAButton();
     void pagesTakeTheRoomTheWindowHas();
     void everyPageFitsBesideOnANetbook_data();
@@ -74,7 +114,6 @@ void ClientAreaTest::everyFocusLiesWhollyInView()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     ShowLongStringsPlan(window, services);
     QCOMPARE(window.size(), client);
-    auto *scroll = Control<QScrollArea>(window, "scrClient");
     auto *pages = Control<QTabWidget>(window, "tabAdvice");
     // Tab from Exit Program round to it on every page; with a screen reader
     // active the figures take the focus too.
@@ -86,16 +125,12 @@ void ClientAreaTest::everyFocusLiesWhollyInView()
             int steps = 0;
             do {
                 QWidget *control = FocusedControl();
-                const QRect shown(control->mapTo(scroll->viewport(), QPoint(0, 0)), control->size());
-                QVERIFY2(scroll->viewport()->rect().contains(shown),
-                         qPrintable(QStringLiteral("%1 on page %2 at %3, with%4 a reader")
+                const QString cutOff = ViewCuttingOff(*control);
+                QVERIFY2(cutOff.isEmpty(),
+                         qPrintable(QStringLiteral("%1 on page %2 cut off by %3, with%4 a reader")
                                         .arg(control->objectName())
                                         .arg(page)
-                                        .arg(QStringLiteral("(%1, %2, %3 x %4)")
-                                                 .arg(shown.x())
-                                                 .arg(shown.y())
-                                                 .arg(shown.width())
-                                                 .arg(shown.height()))
+                                        .arg(cutOff)
                                         .arg(reader ? "" : "out")));
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             } while (FocusedControl() != Control(window, "cmdExit") && ++steps < 200);
@@ -105,25 +140,115 @@ void ClientAreaTest::everyFocusLiesWhollyInView()
     QAccessible::setActive(false);
 }
 
+void ClientAreaTest::aLongPageScrollsInItsTab_data()
+{
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("supply");
+    QTest::addColumn<QString>("led");
+    QTest::addColumn<int>("seriesLeds"); // on the Driver page; none shows the worst case
+    QTest::addColumn<QString>("page");
+    QTest::newRow("Driver: three white LEDs on a car") << QStringList{"12", "3.2", "0.02"} << "12 V car"
+                                                       << "White" << 3 << "pgDriver";
+    QTest::newRow("worst case with its battery section")
+        << QStringList{"4.5", "2", "0.015"} << "Three AA cells"
+        << "Red" << 0 << "pgWorstCase";
+}
+
+// At 1280 x 800 the page is taller than the window: it scrolls in its tab,
+// and as Tab walks down to the page's end (with a screen reader active, so
+// that every figure is a stop) the tabs and the buttons under them stay in
+// view beside the focus, while the window itself never scrolls.
+void ClientAreaTest::aLongPageScrollsInItsTab()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QString, supply);
+    QFETCH(QString, led);
+    QFETCH(int, seriesLeds);
+    QFETCH(QString, page);
+    ScriptedQtServices services;
+    frmOhmette window(services);
+    window.resize(RuleClient(1280, 800));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    for (const QString &value : typed) {
+        services.script.Type(value.toStdString());
+    }
+    ClickOn(Control(window, "txtSourceVoltage"));
+    auto *pages = Control<QTabWidget>(window, "tabAdvice");
+    pages->setCurrentIndex(1);
+    ChooseSupply(window, supply);
+    ChooseLed(window, led);
+    if (seriesLeds > 0) {
+        pages->setCurrentWidget(Control(window, "pgDriver"));
+        TypeInto(Control<QAbstractSpinBox>(window, "txtSeriesLeds"), QString::number(seriesLeds));
+    }
+    QCOMPARE(pages->currentWidget(), Control(window, page.toLatin1().constData()));
+    auto *own = Control<QScrollArea>(window, page.toLatin1().constData());
+    auto *client = Control<QScrollArea>(window, "scrClient");
+    QApplication::processEvents();
+    QVERIFY(own->verticalScrollBar()->isVisible());
+    QVERIFY(own->verticalScrollBar()->maximum() > own->verticalScrollBar()->pageStep());
+    QVERIFY(!client->verticalScrollBar()->isVisible());
+    QVERIFY(!client->horizontalScrollBar()->isVisible());
+
+    const QList<QWidget *> frame{pages->tabBar(), Control(window, "cmdNewCalculation"),
+                                 Control(window, "cmdCopyResults")};
+    QAccessible::setActive(true);
+    pages->tabBar()->setFocus(Qt::TabFocusReason);
+    int steps = 0;
+    do {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(ViewCuttingOff(*FocusedControl()).isEmpty());
+        for (const QWidget *fixed : frame) {
+            QVERIFY2(window.rect().contains(QRect(fixed->mapTo(&window, QPoint(0, 0)), fixed->size())),
+                     qPrintable(fixed->objectName() + QStringLiteral(" out of view at ") +
+                                FocusedControl()->objectName()));
+            QVERIFY(ViewCuttingOff(*fixed).isEmpty());
+        }
+    } while (FocusedControl() != Control(window, "cmdCopyResults") && ++steps < 100);
+    QAccessible::setActive(false);
+    QVERIFY(steps < 100);
+    // The page was scrolled, the window never.
+    QVERIFY(own->verticalScrollBar()->value() > 0);
+    QCOMPARE(client->verticalScrollBar()->value(), 0);
+}
+
+void ClientAreaTest::pageDownScrollsFromAButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("scrollsThePage");
+    QTest::newRow("Exit Program, beside the design") << "cmdExit" << false;
+    QTest::newRow("Copy Results, under the pages") << "cmdCopyResults" << true;
+}
+
+// On a 7-inch display with the strings' plan shown: from a button of the
+// design the keys scroll the window; from a button under the pages they
+// scroll the page shown, to its top or end, and then the window.
 void ClientAreaTest::pageDownScrollsFromAButton()
 {
+    QFETCH(QString, button);
+    QFETCH(bool, scrollsThePage);
     ScriptedQtServices services;
     frmOhmette window(services);
     window.resize(RuleClient(800, 480));
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     ShowLongStringsPlan(window, services);
-    QScrollBar *bar = Control<QScrollArea>(window, "scrClient")->verticalScrollBar();
-    QVERIFY(bar->maximum() > 0);
-    // From Exit Program up to the top, down to the end of the plan, and back.
-    auto *exit = Control(window, "cmdExit");
-    exit->setFocus(Qt::TabFocusReason);
-    for (const auto &[key, end] : {std::pair{Qt::Key_PageUp, 0}, std::pair{Qt::Key_PageDown, bar->maximum()},
-                                   std::pair{Qt::Key_PageUp, 0}}) {
-        for (int press = 0; press < 20 && bar->value() != end; ++press) {
-            QTest::keyClick(exit, key);
+    QScrollBar *windowBar = Control<QScrollArea>(window, "scrClient")->verticalScrollBar();
+    QScrollBar *pageBar = Control<QScrollArea>(window, "pgLedStrings")->verticalScrollBar();
+    QVERIFY(windowBar->maximum() > 0);
+    QVERIFY(pageBar->maximum() > 0);
+    auto *pressed = Control(window, button.toLatin1().constData());
+    pressed->setFocus(Qt::TabFocusReason);
+    // Up to the top, down to the end, and back.
+    for (const auto &[key, atEnd] : {std::pair{Qt::Key_PageUp, false}, std::pair{Qt::Key_PageDown, true},
+                                     std::pair{Qt::Key_PageUp, false}}) {
+        const int pageBefore = pageBar->value();
+        for (int press = 0; press < 40; ++press) {
+            QTest::keyClick(pressed, key);
         }
-        QCOMPARE(bar->value(), end);
+        QCOMPARE(windowBar->value(), atEnd ? windowBar->maximum() : 0);
+        QCOMPARE(pageBar->value(), scrollsThePage ? (atEnd ? pageBar->maximum() : 0) : pageBefore);
     }
 }
 
@@ -155,9 +280,10 @@ void ClientAreaTest::pagesTakeTheRoomTheWindowHas()
     QVERIFY(scroll->widget()->height() - larger.bottom() < 80);
     QVERIFY(!scroll->verticalScrollBar()->isVisible());
     QVERIFY(!scroll->horizontalScrollBar()->isVisible());
-    // The strings' whole plan shows on the page: the last line of it too.
-    const QWidget *lastLine = Control(window, "lblNoParallel");
-    QVERIFY(pages->rect().contains(QRect(lastLine->mapTo(pages, QPoint(0, 0)), lastLine->size())));
+    // The strings' whole plan shows on the page: the last line of it too,
+    // with no need to scroll the page.
+    QVERIFY(ViewCuttingOff(*Control(window, "lblNoParallel")).isEmpty());
+    QVERIFY(!Control<QScrollArea>(window, "pgLedStrings")->verticalScrollBar()->isVisible());
 
     // On a 7-inch display the pages take the whole width below the design,
     // and the window scrolls only up and down.
