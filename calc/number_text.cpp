@@ -1,5 +1,8 @@
-// Number text conversions built on std::from_chars and std::to_chars, which
-// always use "." and never consult the process locale.
+// Number text conversions built on std::to_chars, which always writes "."
+// and never consults the process locale, and on std::strtod handed a text
+// without a point (digits and a power of ten), which no locale reads
+// otherwise. Reading needs no floating-point std::from_chars, which not
+// every standard library has (libc++ for WebAssembly has none).
 #include "calc/number_text.h"
 
 #include <algorithm>
@@ -7,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -150,11 +154,14 @@ template <typename Float> std::string NumberText(Float value, int significantDig
     return text;
 }
 
-// What ReadNumber has read so far: the number's characters with the blanks
-// taken out, and where its first significant digit stands relative to the
+// What ReadNumber has read so far: the number's digits with the blanks and
+// the point taken out, how many of them stood after the point, the
+// exponent, and where its first significant digit stands relative to the
 // point.
 struct ReadDigits {
-    std::string number;
+    std::string digits;
+    std::int64_t fractionDigits = 0;
+    std::int64_t exponent = 0;
     std::int64_t magnitude = 0;
     bool significant = false;
 };
@@ -166,19 +173,19 @@ bool ReadMantissa(NumberCursor &cursor, ReadDigits &read)
     while (IsDigit(cursor.Peek())) {
         read.significant = read.significant || cursor.Peek() != '0';
         read.magnitude = ClampedAdd(read.magnitude, read.significant ? 1 : 0);
-        read.number += cursor.Peek();
+        read.digits += cursor.Peek();
         anyDigit = true;
         cursor.Advance();
     }
     if (cursor.Peek() == '.') {
-        read.number += '.';
         cursor.Advance();
         while (IsDigit(cursor.Peek())) {
             if (!read.significant && cursor.Peek() == '0') {
                 read.magnitude = ClampedAdd(read.magnitude, -1);
             }
             read.significant = read.significant || cursor.Peek() != '0';
-            read.number += cursor.Peek();
+            read.digits += cursor.Peek();
+            read.fractionDigits = ClampedAdd(read.fractionDigits, 1);
             anyDigit = true;
             cursor.Advance();
         }
@@ -196,25 +203,42 @@ void ReadExponent(NumberCursor &cursor, ReadDigits &read)
     }
     const std::size_t markPos = cursor.Position();
     cursor.Advance();
-    std::string exponent = "e";
     bool exponentNegative = false;
     if (cursor.Peek() == '-' || cursor.Peek() == '+') {
         exponentNegative = cursor.Peek() == '-';
-        exponent += cursor.Peek();
         cursor.Advance();
     }
     std::int64_t exponentValue = 0;
+    bool anyDigit = false;
     while (IsDigit(cursor.Peek())) {
         exponentValue = std::min(kMagnitudeLimit, exponentValue * 10 + (cursor.Peek() - '0'));
-        exponent += cursor.Peek();
+        anyDigit = true;
         cursor.Advance();
     }
-    if (IsDigit(exponent.back())) {
-        read.number += exponent;
-        read.magnitude = ClampedAdd(read.magnitude, exponentNegative ? -exponentValue : exponentValue);
+    if (anyDigit) {
+        read.exponent = exponentNegative ? -exponentValue : exponentValue;
+        read.magnitude = ClampedAdd(read.magnitude, read.exponent);
     } else {
         cursor.Rewind(markPos);
     }
+}
+
+// The digits times their power of ten, correctly rounded: strtod rounds
+// exactly, gives an infinity past the largest double and zero under the
+// least, and reads digits and an exponent alike in every locale. The
+// exponent is clamped, as the magnitude is, far past where either bound is
+// reached, so that it never overflows.
+double ExactValue(const ReadDigits &read)
+{
+    if (!read.significant) {
+        return 0.0;
+    }
+    const std::size_t first = read.digits.find_first_not_of('0');
+    const std::int64_t exponent = ClampedAdd(read.exponent, -read.fractionDigits);
+    std::string text = read.digits.substr(first);
+    text += 'e';
+    text += std::to_string(exponent);
+    return std::strtod(text.c_str(), nullptr);
 }
 
 } // namespace
@@ -235,11 +259,7 @@ double ReadNumber(std::string_view text)
     }
     ReadExponent(cursor, read);
 
-    double value = 0.0;
-    const auto result = std::from_chars(read.number.data(), read.number.data() + read.number.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
-        value = read.significant && read.magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    }
+    const double value = ExactValue(read);
     return negative ? -value : value;
 }
 
