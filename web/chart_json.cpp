@@ -1,0 +1,105 @@
+// A chart's content as JSON: what the desktop's painter draws, in the
+// chart's own quantities, and the readouts a pointer or the arrow keys
+// step through, written by the same words as the desktop's.
+#include "advice/spoken_text.h"
+#include "web/page_json.h"
+
+namespace ledcalc::web {
+namespace {
+
+// How many places along the axis across have a readout.
+constexpr int kReadoutSteps = 30;
+
+Json AxisContent(const ChartAxis &axis)
+{
+    Json ticks = Json::array();
+    for (const ChartTick &tick : axis.ticks) {
+        ticks.push_back(Json{{"value", tick.value}, {"text", tick.text}});
+    }
+    return Json{{"from", axis.from}, {"to", axis.to}, {"title", axis.title}, {"ticks", std::move(ticks)}};
+}
+
+Json Points(const std::vector<ChartPoint> &points)
+{
+    Json list = Json::array();
+    for (const ChartPoint &point : points) {
+        list.push_back(Json::array({point.across, point.amps}));
+    }
+    return list;
+}
+
+const char *LineKindName(ChartLineKind kind)
+{
+    switch (kind) {
+    case ChartLineKind::Wanted:
+        return "wanted";
+    case ChartLineKind::Limit:
+        return "limit";
+    case ChartLineKind::LowestAcceptable:
+        return "lowest";
+    }
+    return "wanted";
+}
+
+Json RightContent(const ChartSeries &series)
+{
+    Json values = Json::array();
+    for (const ChartSeries::Value &value : series.values) {
+        values.push_back(Json::array({value.across, value.value}));
+    }
+    return Json{{"name", series.name},
+                {"unit", series.unit},
+                {"values", std::move(values)},
+                {"axis", AxisContent(series.axis)}};
+}
+
+// "At 12.3 V: ...", with the other quantity where there is one, as the
+// desktop's readout says it.
+Json Readouts(const CurrentChart &chart)
+{
+    Json readouts = Json::array();
+    for (int step = 0; step <= kReadoutSteps; ++step) {
+        const double across = chart.across.from + (chart.across.to - chart.across.from) * step / kReadoutSteps;
+        std::string text = CurrentsAt(chart, across);
+        if (chart.right) {
+            const std::string other = SeriesAt(*chart.right, across);
+            if (!other.empty()) {
+                text += "; " + chart.right->name + ": " + other;
+            }
+        }
+        readouts.push_back(Json{{"at", across}, {"shown", text}, {"spoken", SpokenText(text)}});
+    }
+    return readouts;
+}
+
+} // namespace
+
+Json ChartContent(const CurrentChart &chart)
+{
+    if (chart.bands.empty()) {
+        return nullptr;
+    }
+    Json bands = Json::array();
+    for (const ChartBand &band : chart.bands) {
+        bands.push_back(Json{{"name", band.name},
+                             {"slowest", Points(band.slowest)},
+                             {"fastest", Points(band.fastest)},
+                             {"proposed", band.proposed}});
+    }
+    Json lines = Json::array();
+    for (const ChartLine &line : chart.lines) {
+        lines.push_back(Json{{"kind", LineKindName(line.kind)}, {"amps", line.amps}, {"label", line.label}});
+    }
+    Json content{{"across", AxisContent(chart.across)},
+                 {"acrossUnit", chart.acrossUnit},
+                 {"amps", AxisContent(chart.amps)},
+                 {"range", chart.showsRange ? Json::array({chart.rangeLow, chart.rangeHigh}) : Json(nullptr)},
+                 {"bands", std::move(bands)},
+                 {"lines", std::move(lines)},
+                 {"right", chart.right ? RightContent(*chart.right) : Json(nullptr)},
+                 {"description", Spoken(chart.description)},
+                 {"readouts", Readouts(chart)}};
+    return content;
+}
+
+} // namespace ledcalc::web
