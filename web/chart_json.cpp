@@ -1,7 +1,11 @@
 // A chart's content as JSON: what the desktop's painter draws, in the
 // chart's own quantities, and the readouts a pointer or the arrow keys
 // step through, written by the same words as the desktop's.
+#include <array>
+#include <cstdio>
+
 #include "advice/spoken_text.h"
+#include "calc/number_text.h"
 #include "web/page_json.h"
 
 namespace ledcalc::web {
@@ -10,20 +14,31 @@ namespace {
 // How many places along the axis across have a readout.
 constexpr int kReadoutSteps = 30;
 
+// A coordinate to six significant digits, far finer than any screen draws:
+// the last bits of the models' doubles differ between C libraries (the
+// native build's and WebAssembly's exp and pow), and every digit more makes
+// a report longer to write and to read.
+double Drawn(double value)
+{
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%.6g", value);
+    return ReadNumber(text.data());
+}
+
 Json AxisContent(const ChartAxis &axis)
 {
     Json ticks = Json::array();
     for (const ChartTick &tick : axis.ticks) {
-        ticks.push_back(Json{{"value", tick.value}, {"text", tick.text}});
+        ticks.push_back(Json{{"value", Drawn(tick.value)}, {"text", tick.text}});
     }
-    return Json{{"from", axis.from}, {"to", axis.to}, {"title", axis.title}, {"ticks", std::move(ticks)}};
+    return Json{{"from", Drawn(axis.from)}, {"to", Drawn(axis.to)}, {"title", axis.title}, {"ticks", std::move(ticks)}};
 }
 
 Json Points(const std::vector<ChartPoint> &points)
 {
     Json list = Json::array();
     for (const ChartPoint &point : points) {
-        list.push_back(Json::array({point.across, point.amps}));
+        list.push_back(Json::array({Drawn(point.across), Drawn(point.amps)}));
     }
     return list;
 }
@@ -45,7 +60,7 @@ Json RightContent(const ChartSeries &series)
 {
     Json values = Json::array();
     for (const ChartSeries::Value &value : series.values) {
-        values.push_back(Json::array({value.across, value.value}));
+        values.push_back(Json::array({Drawn(value.across), Drawn(value.value)}));
     }
     return Json{{"name", series.name},
                 {"unit", series.unit},
@@ -67,7 +82,7 @@ Json Readouts(const CurrentChart &chart)
                 text += "; " + chart.right->name + ": " + other;
             }
         }
-        readouts.push_back(Json{{"at", across}, {"shown", text}, {"spoken", SpokenText(text)}});
+        readouts.push_back(Json{{"at", Drawn(across)}, {"shown", text}, {"spoken", SpokenText(text)}});
     }
     return readouts;
 }
@@ -88,12 +103,12 @@ Json ChartContent(const CurrentChart &chart)
     }
     Json lines = Json::array();
     for (const ChartLine &line : chart.lines) {
-        lines.push_back(Json{{"kind", LineKindName(line.kind)}, {"amps", line.amps}, {"label", line.label}});
+        lines.push_back(Json{{"kind", LineKindName(line.kind)}, {"amps", Drawn(line.amps)}, {"label", line.label}});
     }
     Json content{{"across", AxisContent(chart.across)},
                  {"acrossUnit", chart.acrossUnit},
                  {"amps", AxisContent(chart.amps)},
-                 {"range", chart.showsRange ? Json::array({chart.rangeLow, chart.rangeHigh}) : Json(nullptr)},
+                 {"range", chart.showsRange ? Json::array({Drawn(chart.rangeLow), Drawn(chart.rangeHigh)}) : Json(nullptr)},
                  {"bands", std::move(bands)},
                  {"lines", std::move(lines)},
                  {"right", chart.right ? RightContent(*chart.right) : Json(nullptr)},

@@ -36,6 +36,13 @@ function makeInput(spec, onInput) {
   fault.setAttribute('aria-live', 'polite');
   control.setAttribute('aria-describedby', fault.id);
   field.append(label, control, fault);
+  if (spec.type === 'list') {
+    const spoken = document.createElement('span');
+    spoken.id = `${id}-spoken`;
+    spoken.className = 'visually-hidden';
+    control.setAttribute('aria-describedby', `${spoken.id} ${fault.id}`);
+    field.append(spoken);
+  }
   return field;
 }
 
@@ -50,14 +57,15 @@ export function makeInputs(container, specs, onInput) {
 function fillList(select, input) {
   const keys = input.options.map((o) => o.key).join('\n');
   if (select.dataset.keys !== keys || [...select.options].some((o, i) => o.text !== input.options[i].text)) {
-    select.replaceChildren(...input.options.map((option) => {
-      const element = new Option(option.text, option.key);
-      if (option.spoken !== option.text) element.setAttribute('aria-label', option.spoken);
-      return element;
-    }));
+    select.replaceChildren(...input.options.map((option) => new Option(option.text, option.key)));
     select.dataset.keys = keys;
   }
   select.value = input.value;
+  // The choice in words as a screen reader should say it ("12 volts car"),
+  // beside its shown name, which stays the list's own.
+  const chosen = input.options.find((option) => option.key === input.value);
+  const spoken = document.getElementById(`${select.id}-spoken`);
+  spoken.textContent = chosen && chosen.spoken !== chosen.text ? chosen.spoken : '';
 }
 
 // The boxes show the core's value, but never under the user's fingers: a
