@@ -4,7 +4,7 @@
 # together in build/web; elsewhere the page is skipped with a message.
 option(LEDCALC_WEB "Build the web page where the wasm32-wasi toolchain is installed" ON)
 set(LEDCALC_WEB_SITE OFF)
-if(NOT LEDCALC_WEB)
+if(NOT LEDCALC_WEB OR NOT TARGET web_core)
   return()
 endif()
 
