@@ -1,8 +1,12 @@
-// Number text conversions built on std::to_chars, which always writes "."
-// and never consults the process locale, and on std::strtod handed a text
-// without a point (digits and a power of ten), which no locale reads
-// otherwise. Reading needs no floating-point std::from_chars, which not
-// every standard library has (libc++ for WebAssembly has none).
+// Number text conversions built on std::to_chars for the shortest digits,
+// which always writes "." and never consults the process locale; on
+// snprintf for digits to a precision, read back as digits alone, so that
+// whatever point the locale writes is passed over; and on std::strtod
+// handed a text without a point (digits and a power of ten), which no
+// locale reads otherwise. Both C functions round exactly. Neither a
+// floating-point std::from_chars, which not every standard library has
+// (libc++ for WebAssembly has none), nor std::to_chars to a precision,
+// whose tables would be most of the WebAssembly core, is needed.
 #include "calc/number_text.h"
 
 #include <algorithm>
@@ -10,6 +14,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -70,7 +75,8 @@ struct Decimal {
     int exponent = 0;
 };
 
-// Parses the scientific text std::to_chars wrote into digits and exponent.
+// Parses the scientific text std::to_chars or snprintf wrote into digits
+// and exponent; whatever stands between the digits is the point.
 Decimal ParseScientific(std::string_view text)
 {
     Decimal decimal;
@@ -80,7 +86,7 @@ Decimal ParseScientific(std::string_view text)
         ++pos;
     }
     for (; pos < text.size() && text[pos] != 'e'; ++pos) {
-        if (text[pos] != '.') {
+        if (IsDigit(text[pos])) {
             decimal.digits += text[pos];
         }
     }
@@ -104,8 +110,10 @@ template <typename Float> Decimal ShortestDecimal(Float value, int maxDigits)
     auto result = std::to_chars(first, last, value, std::chars_format::scientific);
     Decimal decimal = ParseScientific({first, static_cast<std::size_t>(result.ptr - first)});
     if (static_cast<int>(decimal.digits.size()) > maxDigits) {
-        result = std::to_chars(first, last, value, std::chars_format::scientific, maxDigits - 1);
-        decimal = ParseScientific({first, static_cast<std::size_t>(result.ptr - first)});
+        // A float widens to a double exactly, so the rounding is the float's.
+        const int length =
+            std::snprintf(first, buffer.size(), "%.*e", maxDigits - 1, static_cast<double>(value));
+        decimal = ParseScientific({first, static_cast<std::size_t>(length)});
     }
     return decimal;
 }
@@ -282,10 +290,11 @@ std::string WholeText(float value)
     if (!std::isfinite(whole)) {
         return NumberText(whole, 15);
     }
-    std::array<char, 64> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), whole, std::chars_format::fixed, 0);
-    return {buffer.data(), result.ptr};
+    // No point without decimals, and no grouping without the ' flag, in
+    // any locale. A whole double has at most 309 digits.
+    std::array<char, 320> buffer{};
+    const int length = std::snprintf(buffer.data(), buffer.size(), "%.0f", whole);
+    return {buffer.data(), static_cast<std::size_t>(length)};
 }
 
 float ToSingle(double value)

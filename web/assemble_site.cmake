@@ -7,6 +7,7 @@ foreach(var SITE WASM ICON OUT)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "assemble_site: ${var} is not set")
   endif()
+  get_filename_component(${var} ${${var}} ABSOLUTE)
 endforeach()
 
 file(GLOB_RECURSE page_files RELATIVE ${SITE} ${SITE}/*)

@@ -31,7 +31,10 @@ Json AxisContent(const ChartAxis &axis)
     for (const ChartTick &tick : axis.ticks) {
         ticks.push_back(Json{{"value", Drawn(tick.value)}, {"text", tick.text}});
     }
-    return Json{{"from", Drawn(axis.from)}, {"to", Drawn(axis.to)}, {"title", axis.title}, {"ticks", std::move(ticks)}};
+    return Json{{"from", Drawn(axis.from)},
+                {"to", Drawn(axis.to)},
+                {"title", axis.title},
+                {"ticks", std::move(ticks)}};
 }
 
 Json Points(const std::vector<ChartPoint> &points)
@@ -74,7 +77,8 @@ Json Readouts(const CurrentChart &chart)
 {
     Json readouts = Json::array();
     for (int step = 0; step <= kReadoutSteps; ++step) {
-        const double across = chart.across.from + (chart.across.to - chart.across.from) * step / kReadoutSteps;
+        const double across =
+            chart.across.from + (chart.across.to - chart.across.from) * step / kReadoutSteps;
         std::string text = CurrentsAt(chart, across);
         if (chart.right) {
             const std::string other = SeriesAt(*chart.right, across);
@@ -103,12 +107,14 @@ Json ChartContent(const CurrentChart &chart)
     }
     Json lines = Json::array();
     for (const ChartLine &line : chart.lines) {
-        lines.push_back(Json{{"kind", LineKindName(line.kind)}, {"amps", Drawn(line.amps)}, {"label", line.label}});
+        lines.push_back(
+            Json{{"kind", LineKindName(line.kind)}, {"amps", Drawn(line.amps)}, {"label", line.label}});
     }
     Json content{{"across", AxisContent(chart.across)},
                  {"acrossUnit", chart.acrossUnit},
                  {"amps", AxisContent(chart.amps)},
-                 {"range", chart.showsRange ? Json::array({Drawn(chart.rangeLow), Drawn(chart.rangeHigh)}) : Json(nullptr)},
+                 {"range", chart.showsRange ? Json::array({Drawn(chart.rangeLow), Drawn(chart.rangeHigh)})
+                                            : Json(nullptr)},
                  {"bands", std::move(bands)},
                  {"lines", std::move(lines)},
                  {"right", chart.right ? RightContent(*chart.right) : Json(nullptr)},

@@ -15,7 +15,8 @@ constexpr NumberBox kHeadroomBox{0, 100, 2};
 constexpr NumberBox kAccuracyBox{0, 50, 1};
 
 const char *const kFromText =
-    "The circuit is the one under Worst case (supply, LED range, other drop, current limit, ambient temperature "
+    "The circuit is the one under Worst case (supply, LED range, other drop, current limit, ambient "
+    "temperature "
     "and the LED model), with the typed current and the lowest current under LED strings.";
 
 // The kinds a user may give figures of their own: all but the resistor,

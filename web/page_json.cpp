@@ -11,9 +11,9 @@ Json Spoken(const std::string &text)
 }
 
 PageJson::PageJson(const std::string &id, const std::string &title)
-    : page_{{"id", id}, {"title", title}, {"inputs", Json::object()}, {"items", Json::array()}, {"summary", ""}}
-{
-}
+    : page_{
+          {"id", id}, {"title", title}, {"inputs", Json::object()}, {"items", Json::array()}, {"summary", ""}}
+{}
 
 void PageJson::Number(const std::string &id, const BoxValue &value)
 {
@@ -24,7 +24,8 @@ void PageJson::List(const std::string &id, const std::vector<Choice> &choices, c
 {
     Json options = Json::array();
     for (const Choice &choice : choices) {
-        options.push_back(Json{{"key", choice.key}, {"text", choice.text}, {"spoken", SpokenText(choice.text)}});
+        options.push_back(
+            Json{{"key", choice.key}, {"text", choice.text}, {"spoken", SpokenText(choice.text)}});
     }
     page_["inputs"][id] = Json{{"value", chosen}, {"options", std::move(options)}};
 }

@@ -64,6 +64,7 @@ Json ShowStandardParts(const WebInputs &inputs, WebCircuit &circuit)
 
     PageJson page("parts", "Standard Parts");
     std::vector<Choice> choices;
+    choices.reserve(kAllSeries.size());
     for (const ESeries each : kAllSeries) {
         choices.push_back({SeriesName(each), SeriesName(each) + " (" + ToleranceText(each) + ")"});
     }
@@ -73,7 +74,8 @@ Json ShowStandardParts(const WebInputs &inputs, WebCircuit &circuit)
 
     circuit.typed.reset();
     if (results) {
-        circuit.typed = WorstCaseQuestion::Typed{results->sourceValue, results->ledValue, results->currentValue};
+        circuit.typed =
+            WorstCaseQuestion::Typed{results->sourceValue, results->ledValue, results->currentValue};
     }
     circuit.series = series;
     circuit.recommendedOhms = report.recommendedOhms;

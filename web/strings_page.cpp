@@ -13,10 +13,11 @@ constexpr NumberBox kShareBox{1, 100, 0};
 constexpr double kDefaultLeds = 10;
 constexpr double kDefaultSharePercent = 50;
 
-const char *const kFromText =
-    "The rest comes from the typed source voltage, LED voltage and current, the series under Standard Parts, and "
-    "the supply, LED range, other drop, current limit and ambient temperature under Worst case, where the LED "
-    "model it assumes is stated.";
+const char *const kFromText = "The rest comes from the typed source voltage, LED voltage and current, the "
+                              "series under Standard Parts, and "
+                              "the supply, LED range, other drop, current limit and ambient temperature "
+                              "under Worst case, where the LED "
+                              "model it assumes is stated.";
 
 void WriteKind(PageJson &page, std::size_t index, const StringKindReport &kind)
 {

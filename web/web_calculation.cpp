@@ -27,12 +27,10 @@ CalculationResult Calculate(const WebInputs &inputs)
         anyFault = anyFault || !services.Faults().at(field).empty();
     }
     if (shown && !anyFault && !anyEmpty) {
-        result.calculation = Calculation{services.BoxText(ValueBox::SourceVoltage),
-                                         services.BoxText(ValueBox::LoadVoltage),
-                                         services.BoxText(ValueBox::VoltDrop),
-                                         services.BoxText(ValueBox::Current),
-                                         services.BoxText(ValueBox::Ohms),
-                                         services.BoxText(ValueBox::ResistorWatts)};
+        result.calculation =
+            Calculation{services.BoxText(ValueBox::SourceVoltage), services.BoxText(ValueBox::LoadVoltage),
+                        services.BoxText(ValueBox::VoltDrop),      services.BoxText(ValueBox::Current),
+                        services.BoxText(ValueBox::Ohms),          services.BoxText(ValueBox::ResistorWatts)};
     }
     return result;
 }

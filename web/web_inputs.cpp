@@ -69,7 +69,8 @@ bool IsNumberText(std::string_view text)
 
 std::string RangeFault(const NumberBox &box)
 {
-    return "Type a number from " + BoxText(box.lowest, box.decimals) + " to " + BoxText(box.highest, box.decimals);
+    return "Type a number from " + BoxText(box.lowest, box.decimals) + " to " +
+           BoxText(box.highest, box.decimals);
 }
 
 } // namespace

@@ -12,7 +12,8 @@ Json CalculationJson(const CalculationResult &result)
 {
     Json fields = Json::object();
     for (std::size_t field = 0; field < kFieldCount; ++field) {
-        fields[kFieldKeys.at(field)] = Json{{"value", result.typed.at(field)}, {"fault", result.faults.at(field)}};
+        fields[kFieldKeys.at(field)] =
+            Json{{"value", result.typed.at(field)}, {"fault", result.faults.at(field)}};
     }
     Json results = nullptr;
     if (result.calculation) {
@@ -45,7 +46,8 @@ std::string ReportJson(std::string_view query)
         }
         pages.push_back(std::move(shown));
     }
-    const Json report{{"calculation", CalculationJson(result)}, {"pages", std::move(pages)}, {"copy", copied}};
+    const Json report{
+        {"calculation", CalculationJson(result)}, {"pages", std::move(pages)}, {"copy", copied}};
     // A query may hold any bytes: invalid UTF-8 is replaced, not refused.
     return report.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

@@ -28,7 +28,8 @@ struct Volts {
 Volts TypicalSpread(double ledVolts)
 {
     const auto boxed = [](double volts) { return std::round(volts * 1e6) / 1e6; };
-    return {std::max(0.0, boxed(ledVolts - kTypicalLedSpreadVolts)), boxed(ledVolts + kTypicalLedSpreadVolts)};
+    return {std::max(0.0, boxed(ledVolts - kTypicalLedSpreadVolts)),
+            boxed(ledVolts + kTypicalLedSpreadVolts)};
 }
 
 std::string AsTypedText(const std::string &name, const std::optional<Volts> &range)
@@ -106,7 +107,8 @@ std::vector<Choice> SupplyChoices(const std::optional<WorstCaseQuestion::Typed> 
 {
     std::vector<Choice> choices{{"typed", AsTypedText("As typed", SupplyRange("typed", typed))}};
     for (const SupplyPreset &preset : kSupplyPresets) {
-        choices.push_back({KeyOf(preset.name), RangeChoiceText(preset.name, preset.lowVolts, preset.highVolts)});
+        choices.push_back(
+            {KeyOf(preset.name), RangeChoiceText(preset.name, preset.lowVolts, preset.highVolts)});
     }
     choices.push_back({"custom", "Custom"});
     return choices;
@@ -117,13 +119,15 @@ std::vector<Choice> LedChoices(const std::optional<WorstCaseQuestion::Typed> &ty
     std::vector<Choice> choices{{"typed", AsTypedText("As typed", LedRange("typed", typed))},
                                 {"spread", AsTypedText("Typical spread", LedRange("spread", typed))}};
     for (const ForwardVoltageRange &colour : kTypicalForwardVoltages) {
-        choices.push_back({KeyOf(colour.colour), RangeChoiceText(colour.colour, colour.lowVolts, colour.highVolts)});
+        choices.push_back(
+            {KeyOf(colour.colour), RangeChoiceText(colour.colour, colour.lowVolts, colour.highVolts)});
     }
     choices.push_back({"custom", "Custom"});
     return choices;
 }
 
-WorstCaseInputs ReadWorstCaseInputs(const WebInputs &inputs, const std::optional<WorstCaseQuestion::Typed> &typed)
+WorstCaseInputs ReadWorstCaseInputs(const WebInputs &inputs,
+                                    const std::optional<WorstCaseQuestion::Typed> &typed)
 {
     WorstCaseInputs read;
     read.supplyKey = inputs.Text("supply");
@@ -149,14 +153,14 @@ WorstCaseInputs ReadWorstCaseInputs(const WebInputs &inputs, const std::optional
 
 WorstCaseQuestion QuestionOf(const WorstCaseInputs &read, const WebCircuit &circuit)
 {
-    const LedCurve curve = circuit.typed ? TypicalCurve(circuit.typed->ledVolts, circuit.typed->amps) : LedCurve{};
-    WorstCaseQuestion question{
-        {read.supply.low.value, read.supply.high.value, read.led.low.value, read.led.high.value,
-         read.otherDrop.value, curve},
-        read.limitMilliamps.value / 1000,
-        read.ambient.value,
-        circuit.typed,
-        circuit.lowestShare};
+    const LedCurve curve =
+        circuit.typed ? TypicalCurve(circuit.typed->ledVolts, circuit.typed->amps) : LedCurve{};
+    WorstCaseQuestion question{{read.supply.low.value, read.supply.high.value, read.led.low.value,
+                                read.led.high.value, read.otherDrop.value, curve},
+                               read.limitMilliamps.value / 1000,
+                               read.ambient.value,
+                               circuit.typed,
+                               circuit.lowestShare};
     // Cells bring their own resistance into the loop: the most when spent.
     if (read.cells) {
         question.spread.sourceLowOhms = SpentOhms(*read.cells);

@@ -35,7 +35,8 @@ std::string KeyOf(std::string_view name);
 std::vector<Choice> SupplyChoices(const std::optional<WorstCaseQuestion::Typed> &typed);
 std::vector<Choice> LedChoices(const std::optional<WorstCaseQuestion::Typed> &typed);
 
-WorstCaseInputs ReadWorstCaseInputs(const WebInputs &inputs, const std::optional<WorstCaseQuestion::Typed> &typed);
+WorstCaseInputs ReadWorstCaseInputs(const WebInputs &inputs,
+                                    const std::optional<WorstCaseQuestion::Typed> &typed);
 
 // The question the inputs ask, with the cells' resistance where the supply is cells.
 WorstCaseQuestion QuestionOf(const WorstCaseInputs &read, const WebCircuit &circuit);

@@ -117,13 +117,15 @@ Json ShowWorstCase(const WebInputs &inputs, WebCircuit &circuit)
     if (read.cells) {
         capacity = Capacity(inputs, *read.cells);
         if (!report.currentRange.empty()) {
-            battery = BatteryQuestion{question, circuit.series, checked, *read.cells, UsersCapacity(capacity, *read.cells)};
+            battery = BatteryQuestion{question, circuit.series, checked, *read.cells,
+                                      UsersCapacity(capacity, *read.cells)};
         }
     }
     const std::string batterySummary = WriteBattery(page, battery ? &*battery : nullptr, capacity);
 
     if (circuit.typed && !(question == DefaultQuestionOf(circuit))) {
-        page.Summary(WorstCaseSummary(question, report) + (batterySummary.empty() ? "" : "\n" + batterySummary));
+        page.Summary(WorstCaseSummary(question, report) +
+                     (batterySummary.empty() ? "" : "\n" + batterySummary));
     }
     circuit.worst = question;
     circuit.checkedOhms = checked;

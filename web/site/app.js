@@ -64,6 +64,7 @@ function update({ typedNow = false, speak = true } = {}) {
     drawPage(view.items, page, view.module.pictures);
     if (before && !view.panel.hidden) news.push(...spokenNews(before.pages[index], page));
   });
+  if (document.body.dataset.ready !== 'true') performance.mark('ledcalc-first-figures');
   document.body.dataset.ready = 'true';
   if (speak) announce(news);
 }

@@ -5,8 +5,10 @@
 // description in words. Pointing at it, or the arrow keys while it has the
 // focus, give the readout there, in the core's words.
 const NS = 'http://www.w3.org/2000/svg';
-const W = 640;
-const H = 340;
+// The picture is drawn at the width it is shown at, so that its text
+// stays the page's size on a phone as on a wide screen.
+let W = 640;
+let H = 340;
 const M = { left: 56, right: 56, top: 14, bottom: 46 };
 
 function svg(name, attributes = {}, text) {
@@ -84,7 +86,9 @@ function legendOf(chart) {
 
 // The figure: caption, picture, legend and readout; the picture is one
 // focusable image described in words.
-export function drawChart(id, name, chart) {
+export function drawChart(id, name, chart, width) {
+  W = Math.round(Math.max(280, Math.min(760, width || 640)));
+  H = Math.round(Math.max(240, Math.min(360, W * 0.55)));
   const figure = document.createElement('figure');
   figure.className = 'chart';
   figure.dataset.id = id;

@@ -131,7 +131,7 @@ function drawItem(item, pictures, path) {
     case 'figure': return figureLine(item);
     case 'note': return textLine(item);
     case 'text': return textLine(item);
-    case 'chart': return item.chart ? drawChart([...path, item.id].join('.'), item.name, item.chart) : null;
+    case 'chart': return item.chart ? drawChart([...path, item.id].join('.'), item.name, item.chart, chartWidth) : null;
     case 'picture': return pictures[item.id] ? pictures[item.id](item.content) : null;
     case 'group': return group(item, pictures, path);
     default: return null;
@@ -157,8 +157,11 @@ function drawItems(container, items, pictures, path) {
   }
 }
 
+let chartWidth = 640;
+
 // The lines anew; the chart that had the focus keeps it.
 export function drawPage(container, page, pictures) {
+  if (container.clientWidth) chartWidth = Math.min(container.clientWidth, 768);
   const focused = document.activeElement?.closest?.('figure.chart')?.dataset.id;
   const items = document.createElement('div');
   items.className = 'items';
