@@ -72,7 +72,7 @@ std::string ShortestFixed(double value)
         }
     }
     const int exponent = std::atoi(std::string(text.substr(mark + 1)).c_str());
-    std::string plain = value < 0 ? "-" : "";
+    std::string plain = std::signbit(value) ? "-" : "";
     if (exponent < 0) {
         plain += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
     } else if (static_cast<std::size_t>(exponent) + 1 >= digits.size()) {
