@@ -35,6 +35,13 @@ if(wasm_missing)
 endif()
 
 include(ExternalProject)
+# The inner build runs beside the outer one, which does not share its jobs:
+# a few of its own, at most as many as there are cores.
+cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+set(wasm_jobs 4)
+if(cores LESS wasm_jobs)
+  set(wasm_jobs ${cores})
+endif()
 set(LEDCALC_WASM_DIR ${CMAKE_BINARY_DIR}/wasm)
 set(LEDCALC_SITE_DIR ${CMAKE_BINARY_DIR}/web)
 ExternalProject_Add(web_wasm
@@ -42,7 +49,7 @@ ExternalProject_Add(web_wasm
   BINARY_DIR ${LEDCALC_WASM_DIR}
   CMAKE_GENERATOR Ninja
   CMAKE_ARGS --toolchain ${PROJECT_SOURCE_DIR}/cmake/wasm32-wasi.cmake -DLEDCALC_WERROR=${LEDCALC_WERROR}
-  BUILD_COMMAND ${CMAKE_COMMAND} --build ${LEDCALC_WASM_DIR}
+  BUILD_COMMAND ${CMAKE_COMMAND} --build ${LEDCALC_WASM_DIR} --parallel ${wasm_jobs}
   BUILD_ALWAYS ON
   INSTALL_COMMAND ""
   USES_TERMINAL_BUILD ON)
