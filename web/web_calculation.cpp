@@ -1,5 +1,5 @@
-// Runs the chain once over the typed texts. An empty field is no fault
-// yet: the page waits for it without a word.
+// Runs the chain once over the typed texts. An empty field is faulty to the
+// chain as to the desktop; the page says so only once asked to calculate.
 #include "web/web_calculation.h"
 
 #include "calc/chain.h"
@@ -22,8 +22,7 @@ CalculationResult Calculate(const WebInputs &inputs)
 
     bool anyFault = false;
     for (std::size_t field = 0; field < kFieldCount; ++field) {
-        const bool empty = result.typed.at(field).empty();
-        result.faults.at(field) = empty ? std::string() : services.Faults().at(field);
+        result.faults.at(field) = services.Faults().at(field);
         anyFault = anyFault || !services.Faults().at(field).empty();
     }
     if (shown && !anyFault && !anyEmpty) {

@@ -12,8 +12,9 @@ Json CalculationJson(const CalculationResult &result)
 {
     Json fields = Json::object();
     for (std::size_t field = 0; field < kFieldCount; ++field) {
-        fields[kFieldKeys.at(field)] =
-            Json{{"value", result.typed.at(field)}, {"fault", result.faults.at(field)}};
+        fields[kFieldKeys.at(field)] = Json{{"value", result.typed.at(field)},
+                                            {"fault", result.faults.at(field)},
+                                            {"empty", result.typed.at(field).empty()}};
     }
     Json results = nullptr;
     if (result.calculation) {

@@ -101,6 +101,11 @@ describe('the calculation', () => {
     await page.fill('#v', '5');
     assert.equal(await page.textContent('#v-fault'), '');
     assert.deepEqual(await results(page), ['2.9', '193', '0.0435']);
+    // An emptied field says nothing until the results are asked for.
+    await page.fill('#i', '');
+    assert.equal(await page.textContent('#i-fault'), '');
+    await page.press('#i', 'Enter');
+    assert.equal(await page.textContent('#i-fault'), FAULT);
     await context.close();
   });
 });

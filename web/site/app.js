@@ -33,13 +33,15 @@ function query(withSeen) {
   return withSeen && seen.size ? `${text}&seen=${[...seen].join(',')}` : text;
 }
 
-function showCalculation(calculation, typedNow) {
+// An empty field is answered only once the user asks for the results.
+function showCalculation(calculation, typedNow, asked) {
   for (const key of FIELDS) {
     const field = calculation.fields[key];
     const input = $(key);
     if (!typedNow && document.activeElement !== input) input.value = state.get(key) ?? '';
-    $(`${key}-fault`).textContent = field.fault;
-    input.setAttribute('aria-invalid', String(Boolean(field.fault)));
+    const fault = field.empty && !asked ? '' : field.fault;
+    $(`${key}-fault`).textContent = fault;
+    input.setAttribute('aria-invalid', String(Boolean(fault)));
   }
   const results = calculation.results;
   $('drop').textContent = results ? results.drop : '-';
@@ -48,11 +50,11 @@ function showCalculation(calculation, typedNow) {
   $('copy').disabled = !report.copy;
 }
 
-function update({ typedNow = false, speak = true } = {}) {
+function update({ typedNow = false, speak = true, asked = false } = {}) {
   const before = report;
   report = core.report(query(true));
   history.replaceState(null, '', `#${query(false)}`);
-  showCalculation(report.calculation, typedNow);
+  showCalculation(report.calculation, typedNow, asked);
   const news = [];
   if (before && resultsSpoken(before.calculation.results) !== resultsSpoken(report.calculation.results)) {
     news.push(resultsSpoken(report.calculation.results));
@@ -119,11 +121,11 @@ function wireCalculation() {
   }
   $('values').addEventListener('submit', (event) => {
     event.preventDefault();
-    update();
-    const faulty = FIELDS.find((key) => report.calculation.fields[key].fault || !state.get(key));
+    update({ asked: true });
+    const faulty = FIELDS.find((key) => report.calculation.fields[key].fault);
     if (faulty) {
       $(faulty).focus();
-      announce([report.calculation.fields[faulty].fault || `Type the ${$(faulty).labels[0].textContent}.`]);
+      announce([`${$(faulty).labels[0].textContent}: ${report.calculation.fields[faulty].fault}`]);
     } else {
       announce([resultsSpoken(report.calculation.results)]);
     }
