@@ -6,9 +6,11 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { createRequire } from 'node:module';
-import { launchBrowser } from './browser.mjs';
+import { launchBrowser, launchWithProfile } from './browser.mjs';
 import { serveSite } from './static_server.mjs';
 
 const require = createRequire(import.meta.url);
@@ -186,6 +188,23 @@ test('a reload with the network gone still calculates', async () => {
   await page.fill('#i', '0.015');
   assert.deepEqual(await results(page), ['2.9', '193', '0.0435']);
   await context.close();
+});
+
+test('installable as a web app: Chromium finds nothing missing', async () => {
+  const folder = mkdtempSync(join(tmpdir(), 'ledcalc-profile-'));
+  const context = await launchWithProfile(folder);
+  try {
+    const page = await context.newPage();
+    await page.goto(site.url);
+    await page.waitForSelector('body[data-ready="true"]');
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const cdp = await context.newCDPSession(page);
+    assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+    assert.deepEqual((await cdp.send('Page.getAppManifest')).errors, []);
+  } finally {
+    await context.close();
+    rmSync(folder, { recursive: true, force: true });
+  }
 });
 
 for (const viewport of [{ width: 360, height: 640 }, { width: 180, height: 320 }]) {
