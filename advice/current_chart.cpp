@@ -9,6 +9,7 @@
 
 #include "advice/interpolation.h"
 #include "advice/parts_text.h"
+#include "advice/printed_number.h"
 #include "advice/unit_text.h"
 #include "advice/worst_case_text.h"
 
@@ -36,10 +37,7 @@ double RoundStep(double span)
 
 std::string TickText(double value, int decimals)
 {
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed, decimals);
-    std::string text(buffer.data(), result.ptr);
+    std::string text = FixedDigits(value, decimals);
     return text == "-0" ? "0" : text;
 }
 

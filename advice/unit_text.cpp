@@ -9,6 +9,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "advice/printed_number.h"
+
 namespace ledcalc {
 namespace {
 
@@ -22,10 +24,8 @@ constexpr int kDigits = 3;
 // significant digits: 999.6 has 3, as it shows as 1000.
 int RoundedExponent(double magnitude)
 {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                      std::chars_format::scientific, kDigits - 1);
-    const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+    const std::string printed = ScientificDigits(magnitude, kDigits - 1);
+    const std::string_view text(printed);
     int exponent = 0;
     const std::string_view digits = text.substr(text.find('e') + 1);
     const char *first = digits.data() + (digits.front() == '+' ? 1 : 0);
@@ -57,10 +57,8 @@ std::string ShiftedText(double value, int shift)
     if (value == 0) {
         return "0";
     }
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::abs(value),
-                                      std::chars_format::scientific, kDigits - 1);
-    const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+    const std::string printed = ScientificDigits(std::abs(value), kDigits - 1);
+    const std::string_view text(printed);
     std::string digits;
     for (const char c : text.substr(0, text.find('e'))) {
         if (c != '.') {
@@ -90,10 +88,7 @@ std::string ShiftedText(double value, int shift)
 // The value with a fixed number of decimals, trailing zeros kept.
 std::string FixedText(double value, int decimals)
 {
-    std::array<char, 400> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed, decimals);
-    return {buffer.data(), result.ptr};
+    return FixedDigits(value, decimals);
 }
 
 // Two ends joined, or one where they are the same.
@@ -201,10 +196,7 @@ std::string InputText(double value)
     if (!std::isfinite(value)) {
         return "-";
     }
-    std::array<char, 400> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
-    return {buffer.data(), result.ptr};
+    return ShortestFixed(value);
 }
 
 std::string SignificantText(double value)

@@ -1,5 +1,12 @@
-// Number text conversions built on std::from_chars and std::to_chars, which
-// always use "." and never consult the process locale.
+// Number text conversions built on std::to_chars for the shortest digits,
+// which always writes "." and never consults the process locale; on
+// snprintf for digits to a precision, read back as digits alone, so that
+// whatever point the locale writes is passed over; and on std::strtod
+// handed a text without a point (digits and a power of ten), which no
+// locale reads otherwise. Both C functions round exactly. Neither a
+// floating-point std::from_chars, which not every standard library has
+// (libc++ for WebAssembly has none), nor std::to_chars to a precision,
+// whose tables would be most of the WebAssembly core, is needed.
 #include "calc/number_text.h"
 
 #include <algorithm>
@@ -7,6 +14,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -66,7 +75,8 @@ struct Decimal {
     int exponent = 0;
 };
 
-// Parses the scientific text std::to_chars wrote into digits and exponent.
+// Parses the scientific text std::to_chars or snprintf wrote into digits
+// and exponent; whatever stands between the digits is the point.
 Decimal ParseScientific(std::string_view text)
 {
     Decimal decimal;
@@ -76,7 +86,7 @@ Decimal ParseScientific(std::string_view text)
         ++pos;
     }
     for (; pos < text.size() && text[pos] != 'e'; ++pos) {
-        if (text[pos] != '.') {
+        if (IsDigit(text[pos])) {
             decimal.digits += text[pos];
         }
     }
@@ -100,8 +110,10 @@ template <typename Float> Decimal ShortestDecimal(Float value, int maxDigits)
     auto result = std::to_chars(first, last, value, std::chars_format::scientific);
     Decimal decimal = ParseScientific({first, static_cast<std::size_t>(result.ptr - first)});
     if (static_cast<int>(decimal.digits.size()) > maxDigits) {
-        result = std::to_chars(first, last, value, std::chars_format::scientific, maxDigits - 1);
-        decimal = ParseScientific({first, static_cast<std::size_t>(result.ptr - first)});
+        // A float widens to a double exactly, so the rounding is the float's.
+        const int length =
+            std::snprintf(first, buffer.size(), "%.*e", maxDigits - 1, static_cast<double>(value));
+        decimal = ParseScientific({first, static_cast<std::size_t>(length)});
     }
     return decimal;
 }
@@ -150,11 +162,14 @@ template <typename Float> std::string NumberText(Float value, int significantDig
     return text;
 }
 
-// What ReadNumber has read so far: the number's characters with the blanks
-// taken out, and where its first significant digit stands relative to the
+// What ReadNumber has read so far: the number's digits with the blanks and
+// the point taken out, how many of them stood after the point, the
+// exponent, and where its first significant digit stands relative to the
 // point.
 struct ReadDigits {
-    std::string number;
+    std::string digits;
+    std::int64_t fractionDigits = 0;
+    std::int64_t exponent = 0;
     std::int64_t magnitude = 0;
     bool significant = false;
 };
@@ -166,19 +181,19 @@ bool ReadMantissa(NumberCursor &cursor, ReadDigits &read)
     while (IsDigit(cursor.Peek())) {
         read.significant = read.significant || cursor.Peek() != '0';
         read.magnitude = ClampedAdd(read.magnitude, read.significant ? 1 : 0);
-        read.number += cursor.Peek();
+        read.digits += cursor.Peek();
         anyDigit = true;
         cursor.Advance();
     }
     if (cursor.Peek() == '.') {
-        read.number += '.';
         cursor.Advance();
         while (IsDigit(cursor.Peek())) {
             if (!read.significant && cursor.Peek() == '0') {
                 read.magnitude = ClampedAdd(read.magnitude, -1);
             }
             read.significant = read.significant || cursor.Peek() != '0';
-            read.number += cursor.Peek();
+            read.digits += cursor.Peek();
+            read.fractionDigits = ClampedAdd(read.fractionDigits, 1);
             anyDigit = true;
             cursor.Advance();
         }
@@ -196,25 +211,42 @@ void ReadExponent(NumberCursor &cursor, ReadDigits &read)
     }
     const std::size_t markPos = cursor.Position();
     cursor.Advance();
-    std::string exponent = "e";
     bool exponentNegative = false;
     if (cursor.Peek() == '-' || cursor.Peek() == '+') {
         exponentNegative = cursor.Peek() == '-';
-        exponent += cursor.Peek();
         cursor.Advance();
     }
     std::int64_t exponentValue = 0;
+    bool anyDigit = false;
     while (IsDigit(cursor.Peek())) {
         exponentValue = std::min(kMagnitudeLimit, exponentValue * 10 + (cursor.Peek() - '0'));
-        exponent += cursor.Peek();
+        anyDigit = true;
         cursor.Advance();
     }
-    if (IsDigit(exponent.back())) {
-        read.number += exponent;
-        read.magnitude = ClampedAdd(read.magnitude, exponentNegative ? -exponentValue : exponentValue);
+    if (anyDigit) {
+        read.exponent = exponentNegative ? -exponentValue : exponentValue;
+        read.magnitude = ClampedAdd(read.magnitude, read.exponent);
     } else {
         cursor.Rewind(markPos);
     }
+}
+
+// The digits times their power of ten, correctly rounded: strtod rounds
+// exactly, gives an infinity past the largest double and zero under the
+// least, and reads digits and an exponent alike in every locale. The
+// exponent is clamped, as the magnitude is, far past where either bound is
+// reached, so that it never overflows.
+double ExactValue(const ReadDigits &read)
+{
+    if (!read.significant) {
+        return 0.0;
+    }
+    const std::size_t first = read.digits.find_first_not_of('0');
+    const std::int64_t exponent = ClampedAdd(read.exponent, -read.fractionDigits);
+    std::string text = read.digits.substr(first);
+    text += 'e';
+    text += std::to_string(exponent);
+    return std::strtod(text.c_str(), nullptr);
 }
 
 } // namespace
@@ -235,11 +267,7 @@ double ReadNumber(std::string_view text)
     }
     ReadExponent(cursor, read);
 
-    double value = 0.0;
-    const auto result = std::from_chars(read.number.data(), read.number.data() + read.number.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
-        value = read.significant && read.magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    }
+    const double value = ExactValue(read);
     return negative ? -value : value;
 }
 
@@ -262,10 +290,11 @@ std::string WholeText(float value)
     if (!std::isfinite(whole)) {
         return NumberText(whole, 15);
     }
-    std::array<char, 64> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), whole, std::chars_format::fixed, 0);
-    return {buffer.data(), result.ptr};
+    // No point without decimals, and no grouping without the ' flag, in
+    // any locale. A whole double has at most 309 digits.
+    std::array<char, 320> buffer{};
+    const int length = std::snprintf(buffer.data(), buffer.size(), "%.0f", whole);
+    return {buffer.data(), static_cast<std::size_t>(length)};
 }
 
 float ToSingle(double value)
