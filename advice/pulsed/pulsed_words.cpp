@@ -5,6 +5,7 @@
 #include "advice/pulsed/pulsed_words.h"
 
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "advice/parts_text.h"
@@ -174,7 +175,10 @@ std::string RatingLine(const PulsedQuestion &question, const PulsedDesign &desig
     const std::string chip =
         design.chip ? ", or a " + std::string(design.chip->name) + " chip" : std::string();
     if (!design.ratingWatts) {
-        return watts + ": more than a 10 W resistor takes with the 2x margin.";
+        // Beyond any double, the power is only said to be too much.
+        return std::isfinite(design.averageWatts)
+                   ? watts + ": more than a 10 W resistor takes with the 2x margin."
+                   : "more than a 10 W resistor takes with the 2x margin.";
     }
     return watts + ": " + LeadedRatingText(*design.ratingWatts) + chip + " with the 2x margin at " +
            CelsiusText(question.worst.ambientCelsius) + ".";
