@@ -39,7 +39,9 @@ std::string QuestionProblem(const PulsedQuestion &q)
     }
     const bool counts = q.digits >= 1 && q.digits <= kMostCount && q.segments >= 1 &&
                         q.segments <= kMostCount && q.pins >= 2 && q.pins <= kMostCount;
-    if (!counts || !(q.pwmDuty > 0 && q.pwmDuty <= 1) || !(q.pwmHertz > 0) || !(q.digitSeconds > 0)) {
+    const bool rates = q.pwmHertz > 0 && q.digitSeconds > 0 && std::isfinite(1 / q.digitSeconds) &&
+                       std::isfinite(q.pwmHertz / q.pwmDuty);
+    if (!counts || !(q.pwmDuty > 0 && q.pwmDuty <= 1) || !rates) {
         return "The duty must be above 0 and at most 100 %, the rates and times above 0, and the counts "
                "from 1 (2 pins) to 64.";
     }
@@ -110,6 +112,10 @@ PulsedDesign DesignPulsed(const PulsedQuestion &question)
     const bool pwm = question.mode == DriveMode::Pwm;
     design.peakAmps = pwm ? question.brightnessAmps : question.brightnessAmps / design.duty;
     design.averageAmps = design.peakAmps * design.duty;
+    if (!std::isfinite(design.peakAmps)) {
+        design.problem = "The brightness asks for a peak beyond any current.";
+        return design;
+    }
     ApplyRates(question, design);
 
     const DrivePartFigures logicPin = LogicPinOf(question);

@@ -34,6 +34,9 @@ TEST(PulsedDesign, RefusesQuestionsItCannotAnswer)
     bothSink.mode = DriveMode::Multiplexed;
     bothSink.segmentPart = DrivePart::DarlingtonArray;
     bothSink.commonPart = DrivePart::SmallNpn;
+    PulsedQuestion beyondDoubles = Circuit(5, 2, 0.005);
+    beyondDoubles.mode = DriveMode::Multiplexed;
+    beyondDoubles.brightnessAmps = 1e308;
     PulsedQuestion charlieOnTransistors = Circuit(5, 2, 0.005);
     charlieOnTransistors.mode = DriveMode::Charlieplexed;
     charlieOnTransistors.segmentPart = DrivePart::SmallNpn;
@@ -45,6 +48,7 @@ TEST(PulsedDesign, RefusesQuestionsItCannotAnswer)
         {notANumber, kNotANumberText},
         {dark, "The brightness must be"},
         {bothSink, "Both parts only sink"},
+        {beyondDoubles, "The brightness asks for a peak beyond any current"},
         {charlieOnTransistors, "Charlieplexing needs logic pins"},
     };
     for (const auto &[question, starts] : cases) {
