@@ -11,6 +11,7 @@ const std::vector<WebPage> &WebPages()
         {"worst", &ShowWorstCase},
         {"strings", &ShowLedStrings},
         {"driver", &ShowDriver},
+        {"pulsed", &ShowPulsed},
     };
     return pages;
 }
