@@ -21,8 +21,8 @@ export default {
     { key: 'pinv', label: "Your pin's drop (V)" },
     { key: 'steady', label: "LED's steady limit (mA)" },
     { key: 'peak', label: "LED's peak rating (mA)" },
-    { key: 'rduty', label: 'Peak rating at duty (%)' },
-    { key: 'width', label: 'Peak rating for pulses up to (ms)' },
+    { key: 'rduty', label: "Peak's most duty (%)" },
+    { key: 'width', label: "Peak's longest pulse (ms)" },
   ],
   pictures: {},
 };
