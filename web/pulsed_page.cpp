@@ -19,9 +19,9 @@ namespace {
 // A box of the page: its key in the address, its range and decimals as
 // the desktop's box has them, and the value it starts from.
 struct BoxStart {
-    const char *key;
+    const char *key = "";
     NumberBox box;
-    double start;
+    double start = 0;
 };
 
 constexpr BoxStart kPwmDuty{"pduty", {0.1, 100, 1}, 25};
@@ -80,6 +80,7 @@ const std::vector<Choice> &ModeChoices()
 {
     static const std::vector<Choice> choices = [] {
         std::vector<Choice> made;
+        made.reserve(kModes.size());
         for (const DriveMode mode : kModes) {
             made.push_back({KeyOf(DriveModeName(mode)), DriveModeName(mode)});
         }
@@ -93,6 +94,7 @@ const std::vector<Choice> &PartChoices()
 {
     static const std::vector<Choice> choices = [] {
         std::vector<Choice> made;
+        made.reserve(kDriveParts.size());
         for (const DrivePart part : kDriveParts) {
             made.push_back({std::string(DrivePartKey(part)), std::string(FiguresOf(part).name)});
         }
@@ -119,14 +121,16 @@ PulsedInputs ReadInputs(const WebInputs &inputs, const WebCircuit &circuit)
         return inputs.Number(start.key, start.box, value);
     };
     const double limit = circuit.worst.limitAmps;
-    read.brightness = box(kBrightness, circuit.typed ? circuit.typed->amps * kMilliPerOne : kBrightness.start);
+    read.brightness =
+        box(kBrightness, circuit.typed ? circuit.typed->amps * kMilliPerOne : kBrightness.start);
     read.steady = box(kSteady, limit > 0 ? limit * kMilliPerOne : kSteady.start);
     for (const auto &[value, start] :
          {std::pair{&read.pwmDuty, &kPwmDuty}, std::pair{&read.pwmHertz, &kPwmHertz},
-          std::pair{&read.digits, &kDigits}, std::pair{&read.segments, &kSegments}, std::pair{&read.pins, &kPins},
-          std::pair{&read.digitMs, &kDigitTime}, std::pair{&read.ownLimit, &kOwnLimit},
-          std::pair{&read.ownDrop, &kOwnDrop}, std::pair{&read.peak, &kPeak},
-          std::pair{&read.ratingDuty, &kRatingDuty}, std::pair{&read.widthMs, &kWidth}}) {
+          std::pair{&read.digits, &kDigits}, std::pair{&read.segments, &kSegments},
+          std::pair{&read.pins, &kPins}, std::pair{&read.digitMs, &kDigitTime},
+          std::pair{&read.ownLimit, &kOwnLimit}, std::pair{&read.ownDrop, &kOwnDrop},
+          std::pair{&read.peak, &kPeak}, std::pair{&read.ratingDuty, &kRatingDuty},
+          std::pair{&read.widthMs, &kWidth}}) {
         *value = box(*start, start->start);
     }
     return read;

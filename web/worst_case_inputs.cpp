@@ -172,8 +172,8 @@ std::string DrivingDropLine(const WorstCaseInputs &read, const WebCircuit &circu
         return {};
     }
     const DrivePartFigures &figures = FiguresOf(*read.drivingPart);
-    return DrivingDropText(read.otherDrop.value, DropAt(figures, TypedAmps(circuit), true), TypedAmps(circuit),
-                           figures.source);
+    return DrivingDropText(read.otherDrop.value, DropAt(figures, TypedAmps(circuit), true),
+                           TypedAmps(circuit), figures.source);
 }
 
 WorstCaseInputs ReadWorstCaseInputs(const WebInputs &inputs,

@@ -27,7 +27,7 @@ struct WorstCaseInputs {
     Range led;
     std::string drivenKey; // "typed", a driving part's key
     std::optional<DrivePart> drivingPart;
-    BoxValue otherDrop; // a driving part's typical drop at the typed current
+    BoxValue otherDrop;      // a driving part's typical drop at the typed current
     BoxValue limitMilliamps; // 0: none
     BoxValue ambient;
     std::optional<CellPreset> cells;
