@@ -6,8 +6,8 @@ import { drawChart } from './chart.js';
 
 // A label, or one that follows the page's other inputs ("Segments driven
 // by" while multiplexed).
-function labelOf(spec, inputs) {
-  return typeof spec.label === 'function' ? spec.label(inputs) : spec.label;
+function labelOf(field, inputs) {
+  return typeof field.label === 'function' ? field.label(inputs) : field.label;
 }
 
 // One input of a page: a list or a number box, with its label and its
@@ -76,7 +76,7 @@ function fillList(select, input) {
 
 // The boxes show the core's value, but never under the user's fingers: a
 // box being typed in keeps its text until it is left.
-export function fillInputs(form, specs, inputs) {
+export function fillInputs(form, listed, inputs) {
   for (const field of form.querySelectorAll('.field')) {
     const input = inputs[field.dataset.key];
     field.hidden = input === undefined;
@@ -84,8 +84,8 @@ export function fillInputs(form, specs, inputs) {
     const control = field.querySelector('input, select');
     const fault = field.querySelector('.fault');
     const label = field.querySelector('label');
-    const spec = specs.find((s) => s.key === field.dataset.key);
-    if (label.textContent !== labelOf(spec, inputs)) label.textContent = labelOf(spec, inputs);
+    const text = labelOf(listed.find((entry) => entry.key === field.dataset.key), inputs);
+    if (label.textContent !== text) label.textContent = text;
     if (control.tagName === 'SELECT') {
       fillList(control, input);
     } else {
