@@ -15,9 +15,13 @@ PageJson::PageJson(const std::string &id, const std::string &title)
           {"id", id}, {"title", title}, {"inputs", Json::object()}, {"items", Json::array()}, {"summary", ""}}
 {}
 
-void PageJson::Number(const std::string &id, const BoxValue &value)
+void PageJson::Number(const std::string &id, const BoxValue &value, bool fixed)
 {
     page_["inputs"][id] = Json{{"value", value.shown}, {"fault", value.fault}};
+    // Only where it is: every other box's JSON stays as it was.
+    if (fixed) {
+        page_["inputs"][id]["fixed"] = true;
+    }
 }
 
 void PageJson::List(const std::string &id, const std::vector<Choice> &choices, const std::string &chosen)

@@ -27,8 +27,9 @@ class PageJson {
 public:
     PageJson(const std::string &id, const std::string &title);
 
-    // A number box's value as it shows it, and its fault.
-    void Number(const std::string &id, const BoxValue &value);
+    // A number box's value as it shows it, and its fault; a fixed box
+    // shows a value the page fills itself and takes no typing.
+    void Number(const std::string &id, const BoxValue &value, bool fixed = false);
     // A list, its choices and the key chosen.
     void List(const std::string &id, const std::vector<Choice> &choices, const std::string &chosen);
 
@@ -38,7 +39,8 @@ public:
     // changes; role says what it is ("message", "warning", "hint",
     // "result") and bold a verdict to build from.
     void Note(const std::string &id, const std::string &role, const std::string &text, bool bold = false);
-    // A line that says where the figures come from; it never changes.
+    // A line that says where the figures come from; hidden while empty,
+    // and never spoken as it changes.
     void Text(const std::string &id, const std::string &text);
     void Chart(const std::string &id, const std::string &name, const CurrentChart &chart);
     // Any other content a page module draws itself (the bands, the strings).

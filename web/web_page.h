@@ -49,6 +49,7 @@ Json ShowStandardParts(const WebInputs &inputs, WebCircuit &circuit);
 Json ShowWorstCase(const WebInputs &inputs, WebCircuit &circuit);
 Json ShowLedStrings(const WebInputs &inputs, WebCircuit &circuit);
 Json ShowDriver(const WebInputs &inputs, WebCircuit &circuit);
+Json ShowPulsed(const WebInputs &inputs, WebCircuit &circuit);
 
 // The strings page's lowest share, which the worst case takes first.
 double LowestShareOf(const WebInputs &inputs);

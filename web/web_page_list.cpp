@@ -7,10 +7,8 @@ namespace ledcalc::web {
 const std::vector<WebPage> &WebPages()
 {
     static const std::vector<WebPage> pages{
-        {"parts", &ShowStandardParts},
-        {"worst", &ShowWorstCase},
-        {"strings", &ShowLedStrings},
-        {"driver", &ShowDriver},
+        {"parts", &ShowStandardParts}, {"worst", &ShowWorstCase}, {"strings", &ShowLedStrings},
+        {"driver", &ShowDriver},       {"pulsed", &ShowPulsed},
     };
     return pages;
 }

@@ -1,5 +1,6 @@
 // The worst-case page's lists and boxes: a choice other than the user's own
-// fills its range, as the desktop's lists fill their boxes.
+// fills its range, and a driving part the other drop, as the desktop's
+// lists fill their boxes.
 #include "web/worst_case_inputs.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "advice/led_model.h"
 #include "advice/unit_text.h"
 #include "advice/worst_case_text.h"
+#include "web/drive_part_keys.h"
 
 namespace ledcalc::web {
 namespace {
@@ -72,6 +74,30 @@ std::optional<Volts> LedRange(const std::string &key, const std::optional<WorstC
     return std::nullopt;
 }
 
+double TypedAmps(const WebCircuit &circuit)
+{
+    return circuit.typed ? circuit.typed->amps : 0;
+}
+
+// A pin of the user's own is the typed drop.
+std::optional<DrivePart> DrivingPartOf(const std::string &key)
+{
+    const std::optional<DrivePart> part = DrivePartOfKey(key);
+    return part == DrivePart::OwnPin ? std::nullopt : part;
+}
+
+// The box shows a driving part's typical drop at the typed current, or
+// what was typed in it.
+BoxValue ReadOtherDrop(const WebInputs &inputs, const std::optional<DrivePart> &part,
+                       const std::optional<WorstCaseQuestion::Typed> &typed)
+{
+    if (!part) {
+        return inputs.Number("drop", kVoltsBox, 0);
+    }
+    const double typical = DropAt(FiguresOf(*part), typed ? typed->amps : 0, false);
+    return {BoxRounded(typical, kVoltsBox.decimals), BoxText(typical, kVoltsBox.decimals), ""};
+}
+
 bool Listed(const std::vector<Choice> &choices, const std::string &key)
 {
     return std::any_of(choices.begin(), choices.end(), [&key](const Choice &c) { return c.key == key; });
@@ -126,6 +152,30 @@ std::vector<Choice> LedChoices(const std::optional<WorstCaseQuestion::Typed> &ty
     return choices;
 }
 
+const std::vector<Choice> &DrivenByChoices()
+{
+    static const std::vector<Choice> choices = [] {
+        std::vector<Choice> made{{"typed", "Typed drop"}};
+        for (const DrivePart part : kDriveParts) {
+            if (part != DrivePart::OwnPin) {
+                made.push_back({std::string(DrivePartKey(part)), std::string(FiguresOf(part).name)});
+            }
+        }
+        return made;
+    }();
+    return choices;
+}
+
+std::string DrivingDropLine(const WorstCaseInputs &read, const WebCircuit &circuit)
+{
+    if (!read.drivingPart) {
+        return {};
+    }
+    const DrivePartFigures &figures = FiguresOf(*read.drivingPart);
+    return DrivingDropText(read.otherDrop.value, DropAt(figures, TypedAmps(circuit), true),
+                           TypedAmps(circuit), figures.source);
+}
+
 WorstCaseInputs ReadWorstCaseInputs(const WebInputs &inputs,
                                     const std::optional<WorstCaseQuestion::Typed> &typed)
 {
@@ -140,7 +190,9 @@ WorstCaseInputs ReadWorstCaseInputs(const WebInputs &inputs,
     }
     read.supply = ReadRange(inputs, "s", SupplyRange(read.supplyKey, typed));
     read.led = ReadRange(inputs, "l", LedRange(read.ledKey, typed));
-    read.otherDrop = inputs.Number("drop", kVoltsBox, 0);
+    read.drivingPart = DrivingPartOf(inputs.Text("by"));
+    read.drivenKey = read.drivingPart ? inputs.Text("by") : "typed";
+    read.otherDrop = ReadOtherDrop(inputs, read.drivingPart, typed);
     read.limitMilliamps = inputs.Number("limit", kMilliampsBox, 0);
     read.ambient = inputs.Number("ambient", kAmbientBox, kRoomCelsius);
     for (const SupplyPreset &preset : kSupplyPresets) {
@@ -161,6 +213,11 @@ WorstCaseQuestion QuestionOf(const WorstCaseInputs &read, const WebCircuit &circ
                                read.ambient.value,
                                circuit.typed,
                                circuit.lowestShare};
+    // A driving part's drop varies from part to part, not with the supply:
+    // its most at the lowest corner, the typical in the box at the highest.
+    if (read.drivingPart) {
+        question.spread.otherDropLowVolts = DropAt(FiguresOf(*read.drivingPart), TypedAmps(circuit), true);
+    }
     // Cells bring their own resistance into the loop: the most when spent.
     if (read.cells) {
         question.spread.sourceLowOhms = SpentOhms(*read.cells);

@@ -1,7 +1,8 @@
 // The worst-case page's inputs as the desktop's page reads them: a supply
 // and an LED range each from a list (the typed value, a preset, a colour,
-// or the user's own), the other drop, the current limit and the ambient
-// temperature, and the battery's capacity where the supply is cells.
+// or the user's own), the other drop (typed, or a driving part's), the
+// current limit and the ambient temperature, and the battery's capacity
+// where the supply is cells.
 #pragma once
 
 #include <optional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "advice/cells/cells.h"
+#include "advice/pulsed/drive_parts.h"
 #include "web/web_page.h"
 
 namespace ledcalc::web {
@@ -23,7 +25,9 @@ struct WorstCaseInputs {
     std::string ledKey;    // "typed", "spread", a colour's key, "custom"
     Range supply;
     Range led;
-    BoxValue otherDrop;
+    std::string drivenKey; // "typed", a driving part's key
+    std::optional<DrivePart> drivingPart;
+    BoxValue otherDrop;      // a driving part's typical drop at the typed current
     BoxValue limitMilliamps; // 0: none
     BoxValue ambient;
     std::optional<CellPreset> cells;
@@ -34,6 +38,11 @@ std::string KeyOf(std::string_view name);
 
 std::vector<Choice> SupplyChoices(const std::optional<WorstCaseQuestion::Typed> &typed);
 std::vector<Choice> LedChoices(const std::optional<WorstCaseQuestion::Typed> &typed);
+// The typed drop, then every part but a pin of the user's own, which is the typed drop.
+const std::vector<Choice> &DrivenByChoices();
+
+// "The driving part's drop: ...", empty where the drop is typed.
+std::string DrivingDropLine(const WorstCaseInputs &read, const WebCircuit &circuit);
 
 WorstCaseInputs ReadWorstCaseInputs(const WebInputs &inputs,
                                     const std::optional<WorstCaseQuestion::Typed> &typed);

@@ -1,6 +1,6 @@
-// The Worst case page: the inputs, the report advice/ writes for the part
-// Standard Parts recommends, its chart, and the battery section while the
-// supply is cells.
+// The Worst case page: the inputs, the driving part's drop while one is
+// chosen, the report advice/ writes for the part Standard Parts
+// recommends, its chart, and the battery section while the supply is cells.
 #include "advice/cells/battery_report.h"
 #include "advice/worst_case_text.h"
 #include "web/web_page.h"
@@ -19,7 +19,9 @@ void WriteInputs(PageJson &page, const WorstCaseInputs &read, const WebCircuit &
     page.List("led", LedChoices(circuit.typed), read.ledKey);
     page.Number("llo", read.led.low);
     page.Number("lhi", read.led.high);
-    page.Number("drop", read.otherDrop);
+    page.List("by", DrivenByChoices(), read.drivenKey);
+    // A driving part's drop is the part's, not the user's to type.
+    page.Number("drop", read.otherDrop, read.drivingPart.has_value());
     // No limit until one is typed: the box says "none".
     BoxValue limit = read.limitMilliamps;
     if (limit.value == 0 && limit.fault.empty()) {
@@ -106,6 +108,7 @@ Json ShowWorstCase(const WebInputs &inputs, WebCircuit &circuit)
 
     PageJson page("worst", "Worst case");
     WriteInputs(page, read, circuit);
+    page.Text("drivingDrop", DrivingDropLine(read, circuit));
     WriteReport(page, report);
     page.Chart("chart", "Chart of the LED current over the supply",
                WorstCaseChart(circuit.recommendedOhms, circuit.series, question));
@@ -124,7 +127,8 @@ Json ShowWorstCase(const WebInputs &inputs, WebCircuit &circuit)
     const std::string batterySummary = WriteBattery(page, battery ? &*battery : nullptr, capacity);
 
     if (circuit.typed && !(question == DefaultQuestionOf(circuit))) {
-        page.Summary(WorstCaseSummary(question, report) +
+        const std::string_view part = read.drivingPart ? FiguresOf(*read.drivingPart).name : "";
+        page.Summary(WorstCaseSummary(question, report, part) +
                      (batterySummary.empty() ? "" : "\n" + batterySummary));
     }
     circuit.worst = question;

@@ -5,6 +5,7 @@
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { loadCore } from '../../web/site/core.js';
+import { pageModules } from '../../web/site/page-list.js';
 
 const [printer, modulePath, casesPath] = process.argv.slice(2);
 const queries = readFileSync(casesPath, 'utf8').split('\n').filter((line) => line && !line.startsWith('#'));
@@ -19,8 +20,12 @@ queries.forEach((query, index) => {
     const at = [...wasm].findIndex((c, i) => c !== native[index][i]);
     console.log(`differs: ${query}\n  native: ${native[index].slice(Math.max(0, at - 40), at + 80)}\n  wasm:   ${wasm.slice(Math.max(0, at - 40), at + 80)}`);
   }
-  // Every report is whole JSON with a page for each tab.
-  if (JSON.parse(wasm).pages.length < 4) failed += 1;
+  // Every report is whole JSON with a page for each of the site's modules, in their order.
+  const ids = JSON.parse(wasm).pages.map((page) => page.id).join(',');
+  if (ids !== pageModules.map((module) => module.id).join(',')) {
+    failed += 1;
+    console.log(`pages: ${ids} for ${query}`);
+  }
 });
 console.log(`${queries.length - failed} passed, ${failed} failed`);
 process.exit(failed ? 1 : 0);

@@ -1,6 +1,7 @@
 // The page in Debian's Chromium: calculations by keyboard and by touch, a
 // faulty value answered beside its field, each page's figures as the core
-// writes them and its chart described, the link restoring the inputs, Copy
+// writes them and its chart described, the Pulsed page's inputs for each
+// way of driving, a driving part's drop, the link restoring the inputs, Copy
 // results, a reload with the network gone, no sideways scroll on a phone
 // and at 200 %, and axe-core finding nothing serious on any page.
 import { after, before, describe, test } from 'node:test';
@@ -15,7 +16,7 @@ import { serveSite } from './static_server.mjs';
 
 const require = createRequire(import.meta.url);
 const axeSource = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
-const PAGES = ['parts', 'worst', 'strings', 'driver'];
+const PAGES = ['parts', 'worst', 'strings', 'driver', 'pulsed'];
 const FAULT = 'Value must not be zero, less than zero or a letter.';
 
 // The report the native build writes for a query: what the page must show.
@@ -113,7 +114,7 @@ describe('the calculation', () => {
 });
 
 describe('the pages', () => {
-  const query = 'v=7.4&vf=2&i=0.02&supply=two-li-ion-cells&leds=6&seen=strings,driver';
+  const query = 'v=7.4&vf=2&i=0.02&supply=two-li-ion-cells&leds=6&seen=strings,driver,pulsed';
   const expected = nativeReport(query);
 
   for (const [index, id] of PAGES.entries()) {
@@ -142,7 +143,7 @@ describe('the pages', () => {
   }
 
   test('Copy results puts the core\'s text on the clipboard', async () => {
-    const { context, page } = await open(query.replace('&seen=strings,driver', ''));
+    const { context, page } = await open(query.replace('&seen=strings,driver,pulsed', ''));
     await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: site.url });
     for (const id of PAGES) await page.click(`#tab-${id}`);
     await page.click('#copy');
@@ -172,6 +173,97 @@ test('the link restores every input', async () => {
   assert.equal(await again.inputValue('#in-limit'), '25');
   assert.equal(await again.inputValue('#in-leds'), '7');
   assert.deepEqual(await again.$$eval('#panel-strings .items dd', (dd) => dd.map((d) => d.textContent)), figures);
+  await context.close();
+});
+
+// The shown inputs of a page, by key.
+async function shownInputs(page, id) {
+  return page.$$eval(`#panel-${id} .field`, (fields) => fields.filter((f) => !f.hidden).map((f) => f.dataset.key));
+}
+
+describe('the Pulsed page', () => {
+  // A 4-digit display multiplexed from a 5 V ATmega-class pin.
+  const display = 'v=5&vf=2&i=0.005&pmode=multiplexed&digits=4&part=atmega';
+
+  test('the multiplexed display\'s figures as the core writes them, the verdict announced', async () => {
+    const { context, page } = await open(display);
+    await page.click('#tab-pulsed');
+    const want = nativeReport(`${display}&seen=parts,pulsed`).pages[PAGES.indexOf('pulsed')];
+    const figures = Object.fromEntries(await page.$$eval('#panel-pulsed .items dl.figure',
+      (lines) => lines.map((l) => [l.querySelector('dt').textContent, l.querySelector('dd').textContent])));
+    const group = want.items.find((item) => item.id === 'figures');
+    for (const item of group.items.filter((i) => i.kind === 'figure')) assert.equal(figures[item.label], item.shown);
+    assert.match(figures['Peak:'], /^20 mA /);
+    assert.match(figures['Common line:'], /^160 mA in each digit's line/);
+    const verdict = group.items.find((item) => item.id === 'verdict');
+    assert.equal(await page.textContent('#panel-pulsed p.line.bold'), verdict.shown);
+    // A new verdict is spoken as it comes, in its spoken form.
+    await page.fill('#in-digits', '8');
+    const spoken = nativeReport(display.replace('digits=4', 'digits=8')).pages[PAGES.indexOf('pulsed')]
+      .items.find((item) => item.id === 'figures').items.find((item) => item.id === 'verdict').spoken;
+    await page.waitForFunction((text) => document.getElementById('announce').textContent.includes(text), spoken);
+    await context.close();
+  });
+
+  test('each way of driving shows its own inputs', async () => {
+    const { context, page } = await open('v=5&vf=2&i=0.02');
+    await page.click('#tab-pulsed');
+    const always = ['pmode', 'bright', 'part', 'steady', 'peak', 'rduty', 'width'];
+    const rows = {
+      steady: [],
+      pwm: ['pduty', 'phz'],
+      multiplexed: ['digits', 'segs', 'dms', 'common'],
+      charlieplexed: ['pins', 'dms'],
+    };
+    for (const [mode, own] of Object.entries(rows)) {
+      await page.selectOption('#in-pmode', mode);
+      assert.deepEqual((await shownInputs(page, 'pulsed')).sort(), [...always, ...own].sort(), mode);
+    }
+    await page.selectOption('#in-pmode', 'multiplexed');
+    assert.equal(await page.textContent('label[for="in-part"]'), 'Segments driven by');
+    // A pin of the user's own asks for its figures wherever it drives.
+    await page.selectOption('#in-common', 'own');
+    assert.ok((await shownInputs(page, 'pulsed')).includes('pinma'));
+    await page.selectOption('#in-pmode', 'pwm');
+    assert.equal(await page.textContent('label[for="in-part"]'), 'LED driven by');
+    assert.ok(!(await shownInputs(page, 'pulsed')).includes('pinma'));
+    await context.close();
+  });
+
+  test('the link restores the Pulsed inputs', async () => {
+    const { context, page } = await open('v=5&vf=2&i=0.005');
+    await page.click('#tab-pulsed');
+    await page.selectOption('#in-pmode', 'multiplexed');
+    await page.fill('#in-digits', '6');
+    await page.selectOption('#in-common', 'nmos');
+    await page.fill('#in-peak', '80');
+    const link = await page.evaluate(() => location.href);
+    const figures = await page.$$eval('#panel-pulsed .items dd', (dd) => dd.map((d) => d.textContent));
+    const again = await context.newPage();
+    await again.goto(link);
+    await again.waitForSelector('body[data-ready="true"]');
+    await again.click('#tab-pulsed');
+    for (const [id, value] of [['pmode', 'multiplexed'], ['digits', '6'], ['common', 'nmos'], ['peak', '80']]) {
+      assert.equal(await again.inputValue(`#in-${id}`), value, id);
+    }
+    assert.deepEqual(await again.$$eval('#panel-pulsed .items dd', (dd) => dd.map((d) => d.textContent)), figures);
+    await context.close();
+  });
+});
+
+test('a driving part fills the worst case\'s other drop, which returns to typing with its value', async () => {
+  const { context, page } = await open('v=5&vf=2&i=0.02&led=red');
+  await page.click('#tab-worst');
+  await page.selectOption('#in-by', 'atmega');
+  assert.equal(await page.inputValue('#in-drop'), '0.5');
+  assert.equal(await page.$eval('#in-drop', (box) => box.readOnly), true);
+  const want = nativeReport('v=5&vf=2&i=0.02&led=red&by=atmega').pages[PAGES.indexOf('worst')];
+  const shown = await page.$$eval('#panel-worst .items dd, #panel-worst .items p.line',
+    (elements) => elements.filter((e) => e.offsetParent !== null).map((e) => e.textContent));
+  assert.deepEqual(shown, shownTexts(want.items));
+  await page.selectOption('#in-by', 'typed');
+  assert.equal(await page.$eval('#in-drop', (box) => box.readOnly), false);
+  assert.match(await page.evaluate(() => location.hash), /drop=0\.5/);
   await context.close();
 });
 

@@ -62,7 +62,7 @@ function update({ typedNow = false, speak = true, asked = false } = {}) {
   report.pages.forEach((page, index) => {
     const view = views.get(page.id);
     if (!view) return;
-    fillInputs(view.form, page.inputs);
+    fillInputs(view.form, view.module.inputs, page.inputs);
     drawPage(view.items, page, view.module.pictures);
     if (before && !view.panel.hidden) news.push(...spokenNews(before.pages[index], page));
   });
@@ -86,6 +86,10 @@ function onPageInput(module, spec, value, kind) {
       if (value === 'custom') state.set(box.key, shown(box.key)); else state.delete(box.key);
     }
     for (const key of spec.resets ?? []) state.delete(key);
+    // The boxes a list fills keep what they show as its own choice returns.
+    for (const key of spec.fills ?? []) {
+      if (value === spec.own) state.set(key, shown(key)); else state.delete(key);
+    }
   }
   update({ typedNow: kind === 'input' });
 }

@@ -4,5 +4,6 @@ import parts from './pages/parts.js';
 import worst from './pages/worst.js';
 import strings from './pages/strings.js';
 import driver from './pages/driver.js';
+import pulsed from './pages/pulsed.js';
 
-export const pageModules = [parts, worst, strings, driver];
+export const pageModules = [parts, worst, strings, driver, pulsed];

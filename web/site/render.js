@@ -4,6 +4,12 @@
 // would speak it is handed to the announcer in its spoken form.
 import { drawChart } from './chart.js';
 
+// A label, or one that follows the page's other inputs ("Segments driven
+// by" while multiplexed).
+function labelOf(field, inputs) {
+  return typeof field.label === 'function' ? field.label(inputs) : field.label;
+}
+
 // One input of a page: a list or a number box, with its label and its
 // fault beside it.
 function makeInput(spec, onInput) {
@@ -13,7 +19,7 @@ function makeInput(spec, onInput) {
   const label = document.createElement('label');
   const id = `in-${spec.key}`;
   label.htmlFor = id;
-  label.textContent = spec.label;
+  label.textContent = labelOf(spec, {});
   let control;
   if (spec.type === 'list') {
     control = document.createElement('select');
@@ -70,17 +76,22 @@ function fillList(select, input) {
 
 // The boxes show the core's value, but never under the user's fingers: a
 // box being typed in keeps its text until it is left.
-export function fillInputs(form, inputs) {
+export function fillInputs(form, listed, inputs) {
   for (const field of form.querySelectorAll('.field')) {
     const input = inputs[field.dataset.key];
     field.hidden = input === undefined;
     if (!input) continue;
     const control = field.querySelector('input, select');
     const fault = field.querySelector('.fault');
+    const label = field.querySelector('label');
+    const text = labelOf(listed.find((entry) => entry.key === field.dataset.key), inputs);
+    if (label.textContent !== text) label.textContent = text;
     if (control.tagName === 'SELECT') {
       fillList(control, input);
-    } else if (document.activeElement !== control && !input.fault) {
-      control.value = input.value;
+    } else {
+      // A box the page fills itself (a driving part's drop) takes no typing.
+      control.readOnly = Boolean(input.fixed);
+      if ((document.activeElement !== control || input.fixed) && !input.fault) control.value = input.value;
     }
     if (fault.textContent !== input.fault) fault.textContent = input.fault;
     control.setAttribute('aria-invalid', String(Boolean(input.fault)));
