@@ -73,22 +73,22 @@ function update({ typedNow = false, speak = true, asked = false } = {}) {
 
 // A box of a range typed by hand makes its list the user's own, and keeps
 // the other end as it stood; another choice of list brings its own values.
-function onPageInput(module, spec, value, kind) {
-  if (value.trim() === '') state.delete(spec.key); else state.set(spec.key, value);
+function onPageInput(module, entry, value, kind) {
+  if (value.trim() === '') state.delete(entry.key); else state.set(entry.key, value);
   const page = report.pages.find((p) => p.id === module.id);
   const shown = (key) => page.inputs[key]?.value ?? '';
-  if (spec.custom) {
-    state.set(spec.custom, 'custom');
-    if (!state.has(spec.pair)) state.set(spec.pair, shown(spec.pair));
+  if (entry.custom) {
+    state.set(entry.custom, 'custom');
+    if (!state.has(entry.pair)) state.set(entry.pair, shown(entry.pair));
   }
-  if (spec.type === 'list') {
-    for (const box of module.inputs.filter((s) => s.custom === spec.key)) {
+  if (entry.type === 'list') {
+    for (const box of module.inputs.filter((s) => s.custom === entry.key)) {
       if (value === 'custom') state.set(box.key, shown(box.key)); else state.delete(box.key);
     }
-    for (const key of spec.resets ?? []) state.delete(key);
+    for (const key of entry.resets ?? []) state.delete(key);
     // The boxes a list fills keep what they show as its own choice returns.
-    for (const key of spec.fills ?? []) {
-      if (value === spec.own) state.set(key, shown(key)); else state.delete(key);
+    for (const key of entry.fills ?? []) {
+      if (value === entry.own) state.set(key, shown(key)); else state.delete(key);
     }
   }
   update({ typedNow: kind === 'input' });
@@ -108,7 +108,7 @@ function buildPages() {
     const heading = document.createElement('h2');
     heading.textContent = pages[index].title;
     panel.append(heading);
-    const form = makeInputs(panel, module.inputs, (spec, value, kind) => onPageInput(module, spec, value, kind));
+    const form = makeInputs(panel, module.inputs, (entry, value, kind) => onPageInput(module, entry, value, kind));
     const items = document.createElement('div');
     panel.append(items);
     views.set(module.id, { module, panel, form, items });

@@ -12,37 +12,37 @@ function labelOf(field, inputs) {
 
 // One input of a page: a list or a number box, with its label and its
 // fault beside it.
-function makeInput(spec, onInput) {
+function makeInput(entry, onInput) {
   const field = document.createElement('div');
   field.className = 'field';
-  field.dataset.key = spec.key;
+  field.dataset.key = entry.key;
   const label = document.createElement('label');
-  const id = `in-${spec.key}`;
+  const id = `in-${entry.key}`;
   label.htmlFor = id;
-  label.textContent = labelOf(spec, {});
+  label.textContent = labelOf(entry, {});
   let control;
-  if (spec.type === 'list') {
+  if (entry.type === 'list') {
     control = document.createElement('select');
-    control.addEventListener('change', () => onInput(spec, control.value, 'change'));
+    control.addEventListener('change', () => onInput(entry, control.value, 'change'));
   } else {
     control = document.createElement('input');
     control.type = 'text';
-    control.inputMode = spec.whole ? 'numeric' : 'decimal';
+    control.inputMode = entry.whole ? 'numeric' : 'decimal';
     control.autocomplete = 'off';
     control.spellcheck = false;
-    if (spec.placeholder) control.placeholder = spec.placeholder;
-    control.addEventListener('input', () => onInput(spec, control.value, 'input'));
-    control.addEventListener('change', () => onInput(spec, control.value, 'change'));
+    if (entry.placeholder) control.placeholder = entry.placeholder;
+    control.addEventListener('input', () => onInput(entry, control.value, 'input'));
+    control.addEventListener('change', () => onInput(entry, control.value, 'change'));
   }
   control.id = id;
-  control.name = spec.key;
+  control.name = entry.key;
   const fault = document.createElement('p');
   fault.className = 'fault';
   fault.id = `${id}-fault`;
   fault.setAttribute('aria-live', 'polite');
   control.setAttribute('aria-describedby', fault.id);
   field.append(label, control, fault);
-  if (spec.type === 'list') {
+  if (entry.type === 'list') {
     const spoken = document.createElement('span');
     spoken.id = `${id}-spoken`;
     spoken.className = 'visually-hidden';
@@ -52,10 +52,10 @@ function makeInput(spec, onInput) {
   return field;
 }
 
-export function makeInputs(container, specs, onInput) {
+export function makeInputs(container, entries, onInput) {
   const form = document.createElement('div');
   form.className = 'inputs';
-  for (const spec of specs) form.append(makeInput(spec, onInput));
+  for (const entry of entries) form.append(makeInput(entry, onInput));
   container.append(form);
   return form;
 }
