@@ -65,6 +65,7 @@ std::vector<PlacedLabel> PlaceLabels(const ledcalc::CurrentChart &chart, const Q
 {
     const ChartGeometry geometry(chart, plot);
     std::vector<LabelToPlace> labels;
+    labels.reserve(chart.lines.size());
     for (const ChartLine &line : chart.lines) {
         labels.push_back({geometry.Y(line.amps), CurrentChartPainter::LabelSize(line, metrics)});
     }

@@ -41,12 +41,14 @@ std::string QuestionProblem(const PulsedQuestion &q)
                         q.segments <= kMostCount && q.pins >= 2 && q.pins <= kMostCount;
     const bool rates = q.pwmHertz > 0 && q.digitSeconds > 0 && std::isfinite(1 / q.digitSeconds) &&
                        std::isfinite(q.pwmHertz / q.pwmDuty);
-    if (!counts || !(q.pwmDuty > 0 && q.pwmDuty <= 1) || !rates) {
+    const bool duty = q.pwmDuty > 0 && q.pwmDuty <= 1;
+    if (!counts || !duty || !rates) {
         return "The duty must be above 0 and at most 100 %, the rates and times above 0, and the counts "
                "from 1 (2 pins) to 64.";
     }
-    if (!(r.steadyAmps > 0) || !(r.peakAmps > 0) || !(r.dutyShare > 0 && r.dutyShare <= 1) ||
-        !(r.widthSeconds > 0) || !(q.own.mostAmps > 0) || q.own.dropVolts < 0) {
+    const bool ratedDuty = r.dutyShare > 0 && r.dutyShare <= 1;
+    if (!(r.steadyAmps > 0) || !(r.peakAmps > 0) || !ratedDuty || !(r.widthSeconds > 0) ||
+        !(q.own.mostAmps > 0) || q.own.dropVolts < 0) {
         return "The LED's ratings and your pin's limit must be above 0.";
     }
     return {};
