@@ -6,7 +6,6 @@
 // strongest parts, whose drop is no more than its fixed part.
 #include "advice/pulsed/pulsed_design.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "advice/pulsed/pulsed_steps.h"
@@ -78,15 +77,32 @@ std::string SidesProblem(const PulsedQuestion &q)
 // a common one on the supply's logic level.
 DrivePartFigures LogicPinOf(const PulsedQuestion &q)
 {
-    for (const DrivePart part : {q.segmentPart, q.commonPart}) {
-        const bool used = part == q.segmentPart || q.mode == DriveMode::Multiplexed;
-        if (used && FiguresOf(part).kind == PartKind::LogicPin) {
-            return PartFigures(q, part);
-        }
+    if (FiguresOf(q.segmentPart).kind == PartKind::LogicPin) {
+        return PartFigures(q, q.segmentPart);
+    }
+    if (q.mode == DriveMode::Multiplexed && FiguresOf(q.commonPart).kind == PartKind::LogicPin) {
+        return PartFigures(q, q.commonPart);
     }
     constexpr double kLowLogicVolts = 3.6;
     return FiguresOf(q.worst.TypedOrZeros().supplyVolts <= kLowLogicVolts ? DrivePart::Stm32Pin
                                                                           : DrivePart::AtmegaPin);
+}
+
+// A line's switch: where a logic pin cannot carry the line, the one proposed
+// for it; where the chosen part is a transistor, that one; none where a pin
+// carries it. Gives what the line's current runs through.
+DrivePartFigures SwitchLine(DrivePart chosen, const DrivePartFigures &figures, bool pinCannot, PartSide side,
+                            double amps, const DrivePartFigures &logicPin, const DesignSpread &spread,
+                            std::optional<SwitchAdvice> &advice)
+{
+    if (!pinCannot && figures.kind == PartKind::LogicPin) {
+        return figures;
+    }
+    const DrivePart part = pinCannot ? ProposedSwitch(side, amps, logicPin) : chosen;
+    SwitchAdvice switched = AdviseSwitch(part, amps, logicPin, spread.supplyLowVolts, spread.supplyHighVolts);
+    switched.proposed = pinCannot;
+    advice = switched;
+    return FiguresOf(part);
 }
 
 } // namespace
@@ -123,48 +139,23 @@ PulsedDesign DesignPulsed(const PulsedQuestion &question)
     const DrivePartFigures logicPin = LogicPinOf(question);
     const DesignSpread &spread = question.worst.spread;
     const DrivePartFigures segment = PartFigures(question, question.segmentPart);
-    DrivePartFigures inLoop = segment; // what the segment's current runs through
     const bool single = question.mode == DriveMode::Steady || question.mode == DriveMode::Pwm;
     const bool pinCannot =
         single && segment.kind == PartKind::LogicPin && design.peakAmps > segment.ratedAmps;
-    if (pinCannot || segment.kind != PartKind::LogicPin) {
-        const DrivePart part =
-            pinCannot ? ProposedSwitch(PartSide::Sinks, design.peakAmps, logicPin) : question.segmentPart;
-        design.segmentSwitch =
-            AdviseSwitch(part, design.peakAmps, logicPin, spread.supplyLowVolts, spread.supplyHighVolts);
-        design.segmentSwitch->proposed = pinCannot;
-        inLoop = FiguresOf(part);
-    }
+    const DrivePartFigures inLoop = SwitchLine(question.segmentPart, segment, pinCannot, PartSide::Sinks,
+                                               design.peakAmps, logicPin, spread, design.segmentSwitch);
     std::optional<DrivePartFigures> common;
     if (question.mode == DriveMode::Multiplexed) {
-        common = PartFigures(question, question.commonPart);
+        const DrivePartFigures chosen = PartFigures(question, question.commonPart);
         const double lineAmps = design.lineLeds * design.peakAmps;
-        const bool lineCannot = common->kind == PartKind::LogicPin && lineAmps > common->ratedAmps;
-        if (lineCannot || common->kind != PartKind::LogicPin) {
-            const PartSide side = segment.side == PartSide::Sinks ? PartSide::Sources : PartSide::Sinks;
-            const DrivePart part =
-                lineCannot ? ProposedSwitch(side, lineAmps, logicPin) : question.commonPart;
-            design.commonSwitch =
-                AdviseSwitch(part, lineAmps, logicPin, spread.supplyLowVolts, spread.supplyHighVolts);
-            design.commonSwitch->proposed = lineCannot;
-            common = FiguresOf(part);
-        }
+        const bool lineCannot = chosen.kind == PartKind::LogicPin && lineAmps > chosen.ratedAmps;
+        const PartSide side = segment.side == PartSide::Sinks ? PartSide::Sources : PartSide::Sinks;
+        common = SwitchLine(question.commonPart, chosen, lineCannot, side, lineAmps, logicPin, spread,
+                            design.commonSwitch);
     }
     SizeResistor(question, inLoop, common, design);
     CheckLimits(question, segment, logicPin, design);
     return design;
-}
-
-bool DesignHolds(const PulsedDesign &design)
-{
-    const auto over = [](const LimitCheck &limit) { return !limit.takenOver && limit.Over(); };
-    const auto switchFails = [](const std::optional<SwitchAdvice> &advice) {
-        return advice && (!advice->gateFullyOn || advice->cannotTurnOff ||
-                          (FiguresOf(advice->part).kind == PartKind::Bipolar && !advice->baseOhms));
-    };
-    return design.problem.empty() && design.standardOhms && design.check.Holds() &&
-           std::none_of(design.limits.begin(), design.limits.end(), over) &&
-           !switchFails(design.segmentSwitch) && !switchFails(design.commonSwitch);
 }
 
 } // namespace ledcalc

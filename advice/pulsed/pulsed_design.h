@@ -63,8 +63,7 @@ struct PulsedDesign {
     WorstCase worst;                    // the standard value's currents at the corners (peak currents)
     CurrentBounds bounds;
     BoundsCheck check;
-    std::optional<double> holdingOhms; // a standard value that holds where the one at or above does not
-    double averageWatts = 0;           // in each resistor at the high corner, over the whole scan
+    double averageWatts = 0; // in each resistor at the high corner, over the whole scan
     std::optional<double> ratingWatts;
     std::optional<ChipSize> chip;
 
@@ -85,10 +84,5 @@ struct PulsedDesign {
 constexpr double kLeastFlickerFreeHertz = 100;
 
 PulsedDesign DesignPulsed(const PulsedQuestion &question);
-
-// Whether the design holds: a standard value holds over the corners, no
-// limit is over its absolute maximum, no switch leaves its gate half on or
-// cannot turn off.
-bool DesignHolds(const PulsedDesign &design);
 
 } // namespace ledcalc
