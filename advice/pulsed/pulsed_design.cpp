@@ -11,6 +11,7 @@
 #include "advice/pulsed/pulsed_steps.h"
 #include "advice/pulsed/pulsed_switch.h"
 #include "advice/question_check.h"
+#include "advice/unit_text.h"
 
 namespace ledcalc {
 
@@ -73,6 +74,26 @@ std::string SidesProblem(const PulsedQuestion &q)
     return {};
 }
 
+// Whether the supply rises above what a logic pin may stand at.
+bool AboveItsSupply(const DrivePartFigures &pin, const DesignSpread &spread)
+{
+    return spread.supplyHighVolts > pin.logicVolts + kPinAboveSupplyVolts;
+}
+
+// Multiplexed or charlieplexed, the segment pins source the LEDs from their
+// own supply, so the LEDs' supply can be no higher.
+std::string SupplyProblem(const PulsedQuestion &q)
+{
+    const DrivePartFigures segment = PartFigures(q, q.segmentPart);
+    const bool scanned = q.mode == DriveMode::Multiplexed || q.mode == DriveMode::Charlieplexed;
+    if (!scanned || segment.kind != PartKind::LogicPin || !AboveItsSupply(segment, q.worst.spread)) {
+        return {};
+    }
+    return "The pins drive the LEDs from their chip's own " + TypedVoltsText(segment.logicVolts) +
+           ": a supply up to " + TypedVoltsText(q.worst.spread.supplyHighVolts) +
+           " needs a transistor on each line, or the LEDs on the chip's supply.";
+}
+
 // The logic pin that drives the transistors: the first chosen chip's, else
 // a common one on the supply's logic level.
 DrivePartFigures LogicPinOf(const PulsedQuestion &q)
@@ -91,16 +112,20 @@ DrivePartFigures LogicPinOf(const PulsedQuestion &q)
 // A line's switch: where a logic pin cannot carry the line, the one proposed
 // for it; where the chosen part is a transistor, that one; none where a pin
 // carries it. Gives what the line's current runs through.
-DrivePartFigures SwitchLine(DrivePart chosen, const DrivePartFigures &figures, bool pinCannot, PartSide side,
-                            double amps, const DrivePartFigures &logicPin, const DesignSpread &spread,
-                            std::optional<SwitchAdvice> &advice)
+DrivePartFigures SwitchLine(DrivePart chosen, const DrivePartFigures &figures, bool overCurrent,
+                            PartSide side, double amps, const DrivePartFigures &logicPin,
+                            const DesignSpread &spread, std::optional<SwitchAdvice> &advice)
 {
-    if (!pinCannot && figures.kind == PartKind::LogicPin) {
+    const bool pin = figures.kind == PartKind::LogicPin;
+    const bool forSupply = pin && AboveItsSupply(figures, spread);
+    const bool pinCannot = pin && (overCurrent || forSupply);
+    if (pin && !pinCannot) {
         return figures;
     }
     const DrivePart part = pinCannot ? ProposedSwitch(side, amps, logicPin) : chosen;
     SwitchAdvice switched = AdviseSwitch(part, amps, logicPin, spread.supplyLowVolts, spread.supplyHighVolts);
     switched.proposed = pinCannot;
+    switched.forSupply = forSupply;
     advice = switched;
     return FiguresOf(part);
 }
@@ -120,7 +145,8 @@ bool LimitCheck::OverRated() const
 PulsedDesign DesignPulsed(const PulsedQuestion &question)
 {
     PulsedDesign design;
-    design.problem = FirstProblem({QuestionProblem(question), SidesProblem(question)});
+    design.problem =
+        FirstProblem({QuestionProblem(question), SidesProblem(question), SupplyProblem(question)});
     if (!design.problem.empty()) {
         return design;
     }
@@ -140,15 +166,14 @@ PulsedDesign DesignPulsed(const PulsedQuestion &question)
     const DesignSpread &spread = question.worst.spread;
     const DrivePartFigures segment = PartFigures(question, question.segmentPart);
     const bool single = question.mode == DriveMode::Steady || question.mode == DriveMode::Pwm;
-    const bool pinCannot =
-        single && segment.kind == PartKind::LogicPin && design.peakAmps > segment.ratedAmps;
-    const DrivePartFigures inLoop = SwitchLine(question.segmentPart, segment, pinCannot, PartSide::Sinks,
+    const bool overCurrent = single && design.peakAmps > segment.ratedAmps;
+    const DrivePartFigures inLoop = SwitchLine(question.segmentPart, segment, overCurrent, PartSide::Sinks,
                                                design.peakAmps, logicPin, spread, design.segmentSwitch);
     std::optional<DrivePartFigures> common;
     if (question.mode == DriveMode::Multiplexed) {
         const DrivePartFigures chosen = PartFigures(question, question.commonPart);
         const double lineAmps = design.lineLeds * design.peakAmps;
-        const bool lineCannot = chosen.kind == PartKind::LogicPin && lineAmps > chosen.ratedAmps;
+        const bool lineCannot = lineAmps > chosen.ratedAmps;
         const PartSide side = segment.side == PartSide::Sinks ? PartSide::Sources : PartSide::Sinks;
         common = SwitchLine(question.commonPart, chosen, lineCannot, side, lineAmps, logicPin, spread,
                             design.commonSwitch);

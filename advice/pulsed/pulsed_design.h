@@ -44,6 +44,7 @@ struct SwitchAdvice {
     bool gateFullyOn = true;    // a MOSFET's on-resistance is given at or below the pin's voltage
     bool cannotTurnOff = false; // high side, on a supply above the pin's own
     bool proposed = false;      // the page's proposal, as the chosen part cannot carry the line
+    bool forSupply = false;     // proposed as the supply is above the pin's own
 };
 
 struct PulsedDesign {
@@ -79,6 +80,10 @@ struct PulsedDesign {
     std::optional<SwitchAdvice> commonSwitch;  // multiplexed: the common line's transistor
     double brightestAmps = 0;                  // the brightness, as a steady current, that every limit keeps
 };
+
+// A logic pin stands at most this far above its own supply (its absolute
+// maximum): an LED on a higher supply is switched by a transistor.
+constexpr double kPinAboveSupplyVolts = 0.5;
 
 // Flicker: a display repeated less often than this flickers to the eye.
 constexpr double kLeastFlickerFreeHertz = 100;

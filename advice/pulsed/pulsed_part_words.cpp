@@ -13,7 +13,8 @@ namespace ledcalc::pulsed_words {
 
 namespace {
 
-std::string LimitWords(const LimitCheck &limit)
+// How a current stands against its part's figures.
+std::string AgainstFigures(const LimitCheck &limit)
 {
     const bool sum = limit.ratedAmps <= 0;
     const bool oneLimit = sum || limit.ratedAmps >= limit.mostAmps;
@@ -21,13 +22,18 @@ std::string LimitWords(const LimitCheck &limit)
                                                          : oneLimit ? " limit"
                                                                     : " absolute maximum");
     if (limit.Over()) {
-        return "over its " + most + (limit.takenOver ? ": a transistor takes it (see Transistor)" : "");
+        return "over its " + most;
     }
     if (limit.OverRated()) {
         return "over the " + AmpsText(limit.ratedAmps) + " its figures are given at, within its " + most +
                ": its drop grows beyond its figures";
     }
     return "within its " + most;
+}
+
+std::string LimitWords(const LimitCheck &limit)
+{
+    return AgainstFigures(limit) + (limit.takenOver ? "; a transistor takes it (see Transistor)" : "");
 }
 
 std::string SwitchWords(const SwitchAdvice &advice)
@@ -101,8 +107,10 @@ std::string TransistorLine(const PulsedDesign &design)
 {
     std::string text;
     if (design.segmentSwitch) {
-        text = (design.segmentSwitch->proposed ? "The pin cannot carry the LED's current, so " : "") +
-               SwitchWords(*design.segmentSwitch) + ".";
+        const std::string why = design.segmentSwitch->forSupply
+                                    ? "The supply is above the pin's own, so "
+                                    : "The pin cannot carry the LED's current, so ";
+        text = (design.segmentSwitch->proposed ? why : "") + SwitchWords(*design.segmentSwitch) + ".";
     }
     if (design.commonSwitch) {
         text += (text.empty() ? "" : " ") + std::string("On each digit's line") +

@@ -41,6 +41,10 @@ std::string SwitchFault(const std::optional<SwitchAdvice> &advice)
 // current its figures hold at.
 std::string WhyProposed(const SwitchAdvice &advice, const PulsedDesign &design)
 {
+    if (advice.forSupply) {
+        return " (the supply, up to " + TypedVoltsText(design.corners.supplyHighVolts) +
+               ", is above the pin's own " + TypedVoltsText(advice.logicVolts) + ")";
+    }
     const auto taken = std::find_if(design.limits.begin(), design.limits.end(),
                                     [](const LimitCheck &limit) { return limit.takenOver; });
     if (taken == design.limits.end()) {
@@ -124,7 +128,7 @@ std::string VerdictLine(const PulsedQuestion &question, const PulsedDesign &desi
         return "No standard value holds it: the peak is " +
                BoundsFaults(design.check, design.worst.lowAmps, design.worst.highAmps, design.bounds,
                             design.corners, design.peakAmps) +
-               (design.check.over ? brightest : "") + ".";
+               (design.check.over && !design.check.dim ? brightest : "") + ".";
     }
     std::string text = WhatToBuy(question, design) + PortRemedy(design);
     if (question.mode != DriveMode::Steady && design.refreshHertz < kLeastFlickerFreeHertz) {

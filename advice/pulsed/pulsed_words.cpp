@@ -59,12 +59,15 @@ std::string HertzText(double hertz)
 std::string CircuitLine(const PulsedQuestion &question, const PulsedDesign &design)
 {
     const std::string share = SignificantPercentText(design.duty);
+    const bool switched = design.segmentSwitch && design.segmentSwitch->proposed;
+    const std::string through = switched ? " through the transistor below" : "";
     switch (question.mode) {
     case DriveMode::Steady:
-        return "One LED, lit all the time, driven by " + PartPhrase(question.segmentPart) + ".";
+        return "One LED, lit all the time, driven by " + PartPhrase(question.segmentPart) + through + ".";
     case DriveMode::Pwm:
         return "One LED dimmed by PWM at " + share + " and " + HertzText(question.pwmHertz) + ": pulses of " +
-               SecondsText(design.pulseSeconds) + ", driven by " + PartPhrase(question.segmentPart) + ".";
+               SecondsText(design.pulseSeconds) + ", driven by " + PartPhrase(question.segmentPart) +
+               through + ".";
     case DriveMode::Multiplexed:
         return Plural(question.digits, "digit", "digits") + " of " +
                Plural(question.segments, "segment", "segments") + " multiplexed: " + Count(design.leds) +

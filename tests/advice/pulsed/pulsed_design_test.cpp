@@ -37,6 +37,8 @@ TEST(PulsedDesign, RefusesQuestionsItCannotAnswer)
     PulsedQuestion beyondDoubles = Circuit(5, 2, 0.005);
     beyondDoubles.mode = DriveMode::Multiplexed;
     beyondDoubles.brightnessAmps = 1e308;
+    PulsedQuestion carDisplay = Circuit(12, 2, 0.005);
+    carDisplay.mode = DriveMode::Multiplexed;
     PulsedQuestion charlieOnTransistors = Circuit(5, 2, 0.005);
     charlieOnTransistors.mode = DriveMode::Charlieplexed;
     charlieOnTransistors.segmentPart = DrivePart::SmallNpn;
@@ -48,6 +50,7 @@ TEST(PulsedDesign, RefusesQuestionsItCannotAnswer)
         {notANumber, kNotANumberText},
         {dark, "The brightness must be"},
         {bothSink, "Both parts only sink"},
+        {carDisplay, "The pins drive the LEDs from their chip's own 5 V: a supply up to 12 V"},
         {beyondDoubles, "The brightness asks for a peak beyond any current"},
         {charlieOnTransistors, "Charlieplexing needs logic pins"},
     };
@@ -86,6 +89,21 @@ TEST(PulsedDesign, SwitchesAreDrivenAsTheirPinAllows)
     // Too much base current for a 4 mA pin: a MOSFET instead.
     EXPECT_EQ(ProposedSwitch(PartSide::Sinks, 0.16, FiguresOf(DrivePart::Rp2040Pin)), DrivePart::LogicNmos);
     EXPECT_EQ(ProposedSwitch(PartSide::Sources, 0.16, pin5v), DrivePart::SmallPnp);
+}
+
+TEST(PulsedDesign, APinOnAHigherSupplySwitchesItsLedThroughATransistor)
+{
+    // A 5 V pin on a car's 14.4 V would stand far above its own supply.
+    PulsedQuestion question = Circuit(12, 3.1, 0.020);
+    question.worst.spread.supplyLowVolts = 11;
+    question.worst.spread.supplyHighVolts = 14.4;
+    const PulsedReport report = ReportPulsed(question);
+    ASSERT_TRUE(report.design.segmentSwitch);
+    EXPECT_TRUE(report.design.segmentSwitch->forSupply);
+    EXPECT_NE(report.verdict.find("NPN to switch it (the supply, up to 14.4 V, is above the pin's own 5 V)"),
+              std::string::npos)
+        << report.verdict;
+    EXPECT_EQ(report.transistor.rfind("The supply is above the pin's own", 0), 0U) << report.transistor;
 }
 
 TEST(PulsedDesign, AGateHalfOnIsNoDesign)
